@@ -1,0 +1,37 @@
+# The pictures, lesson texts and fonts that the windows show, embedded in the
+# executable as one resource (reached as :/pictures/..., :/texts/..., :/fonts/...).
+qt_add_resources(quelbrano_lib "assets"
+  PREFIX "/"
+  BASE assets
+  FILES
+    assets/pictures/form1-image1.jpg
+    assets/pictures/form1-image2.jpg
+    assets/pictures/form1-image3.jpg
+    assets/pictures/form1-image4.jpg
+    assets/pictures/form1-image5.jpg
+    assets/pictures/form1-image6.jpg
+    assets/pictures/form2-image1.jpg
+    assets/pictures/form2-image2.jpg
+    assets/pictures/form2-image3.jpg
+    assets/pictures/form2-image4.jpg
+    assets/pictures/form2-image5.jpg
+    assets/pictures/form2-image6.jpg
+    assets/pictures/form3-image1.jpg
+    assets/pictures/form3-image2.jpg
+    assets/pictures/form3-image3.jpg
+    assets/pictures/form3-image4.jpg
+    assets/texts/form1-text1.txt
+    assets/texts/form1-text2.txt
+    assets/texts/form1-text3.txt
+    assets/texts/form2-text1.txt
+    assets/texts/form2-text2.txt
+    assets/texts/form3-text1.txt
+    assets/texts/form3-text2.txt
+    assets/texts/form3-label3.txt
+    assets/texts/form3-label8.txt
+    assets/texts/form3-text4.txt
+    assets/fonts/LiberationSans-Regular.ttf
+    assets/fonts/LiberationSans-Bold.ttf
+    assets/fonts/LibreFranklin-Bold.ttf
+    assets/fonts/ArchivoNarrow-Bold.ttf
+)

@@ -1,0 +1,2 @@
+#pragma once
+// The arithmetic and the texts of the evaluation's results.

@@ -1,0 +1,343 @@
+#include "forms/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <qdrawutil.h>
+
+namespace forms {
+
+namespace {
+
+QColor colourOr(quint32 value, quint32 fallback)
+{
+    return colour(value == Default || value == Transparent ? fallback : value);
+}
+
+// Names the control, sets its place, font and visibility, and stacks it below
+// the controls built before it in the same container.
+template <class W>
+W* place(W* w, const Def& def)
+{
+    w->setObjectName(QString::fromLatin1(def.name));
+    w->setGeometry(rect(def.left, def.top, def.width, def.height));
+    w->setFont(font(def.font));
+    w->setEnabled(def.enabled);
+    if (!def.tooltip.isEmpty())
+        w->setToolTip(def.tooltip);
+    if (def.noDrop)
+        w->setCursor(Qt::ForbiddenCursor);
+    if (!def.visible)
+        w->hide();
+    w->lower();
+    return w;
+}
+
+// The 3-D colours of a raised face, as the usual Windows scheme has them.
+QPalette bevelPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Light, colour(system(ButtonHighlight)));
+    p.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    p.setColor(QPalette::Button, colour(system(ButtonFace)));
+    p.setColor(QPalette::Dark, colour(system(ButtonShadow)));
+    p.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    return p;
+}
+
+// Text as a label or a caption draws it: wrapped at word boundaries, tabs
+// drawn as a wide space.
+void drawWrapped(QPainter& painter, const QRect& r, Qt::Alignment align, const QString& text)
+{
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTabStopDistance(8 * painter.fontMetrics().averageCharWidth());
+    painter.drawText(QRectF(r), text, option);
+}
+
+}  // namespace
+
+CommandButton::CommandButton(QWidget* parent, const Def& def)
+    : QPushButton(def.caption, parent),
+      face_(colourOr(def.graphical ? def.back : Default, system(ButtonFace)))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, face_);
+    qDrawWinButton(&p, r, bevelPalette(), isDown());
+    QRect text = r.adjusted(4, 4, -4, -4);
+    if (isDown())
+        text.translate(1, 1);
+    p.setPen(colour(system(isEnabled() ? ButtonText : GrayText)));
+    drawWrapped(p, text, Qt::AlignCenter, this->text());
+    if (hasFocus()) {
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+}
+
+Label::Label(QWidget* parent, const Def& def) : QLabel(def.caption, parent), border_(def.border)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignTop | (def.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colourOr(def.back, system(ButtonFace)));
+    p.setColor(QPalette::WindowText, colourOr(def.fore, system(ButtonText)));
+    setPalette(p);
+    setAutoFillBackground(def.back != Transparent);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r = rect();
+    if (border_) {
+        p.setPen(colour(system(WindowText)));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : colour(system(GrayText)));
+    drawWrapped(p, r, alignment(), text());
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    // A label takes its click; the click does not reach the container.
+    event->accept();
+}
+
+Frame::Frame(QWidget* parent, const Def& def) : QFrame(parent), caption_(def.caption), noBorder_(def.noBorder)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colourOr(def.back, system(ButtonFace)));
+    p.setColor(QPalette::WindowText, colourOr(def.fore, system(ButtonText)));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    if (noBorder_)
+        return;
+    QPainter p(this);
+    const QFontMetrics fm = fontMetrics();
+    const int y = caption_.isEmpty() ? 0 : fm.height() / 2;
+    // An etched line: dark outside, light inside.
+    const QRect r = rect().adjusted(0, y, -1, -1);
+    p.setPen(colour(system(ButtonShadow)));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(colour(system(ButtonHighlight)));
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+    if (!caption_.isEmpty()) {
+        const QRect text(8, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
+        p.fillRect(text, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+void Frame::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Frame::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        Q_EMIT clicked();
+}
+
+ImageBox::ImageBox(QWidget* parent, const Def& def) : QLabel(parent), border_(def.border)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (def.picture) {
+        // Stretched to the rectangle once, at the screen's pixel density.
+        const QImage image(QStringLiteral(":/pictures/%1.jpg").arg(QString::fromLatin1(def.picture)));
+        const int inset = border_ ? 2 : 0;
+        const qreal ratio = devicePixelRatioF();
+        const QSize size = QSize(px(def.width) - inset, px(def.height) - inset) * ratio;
+        picture_ = QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        picture_.setDevicePixelRatio(ratio);
+    }
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (border_) {
+        p.setPen(colour(system(WindowText)));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.drawPixmap(1, 1, picture_);
+    } else {
+        p.drawPixmap(0, 0, picture_);
+    }
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        Q_EMIT clicked();
+}
+
+Shape::Shape(QWidget* parent, const Def& def)
+    : QWidget(parent), width_(def.borderWidth), colour_(colourOr(def.borderColour, system(WindowText)))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    // The outline runs along the inside of the rectangle.
+    QPainter p(this);
+    const int w = width_, W = width(), H = height();
+    p.fillRect(0, 0, W, w, colour_);
+    p.fillRect(0, H - w, W, w, colour_);
+    p.fillRect(0, 0, w, H, colour_);
+    p.fillRect(W - w, 0, w, H, colour_);
+}
+
+Line::Line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, int widthPx, quint32 colour)
+    : QWidget(parent), width_(widthPx), colour_(colourOr(colour, system(WindowText)))
+{
+    setObjectName(QString::fromLatin1(name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPointF a(px(x1), px(y1)), b(px(x2), px(y2));
+    const QRectF box = QRectF(a, b).normalized().adjusted(-widthPx, -widthPx, widthPx, widthPx);
+    setGeometry(box.toAlignedRect());
+    line_ = QLineF(a - pos(), b - pos());
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(line_);
+}
+
+CommandButton* commandButton(QWidget* parent, const Def& def)
+{
+    return place(new CommandButton(parent, def), def);
+}
+
+Label* label(QWidget* parent, const Def& def)
+{
+    return place(new Label(parent, def), def);
+}
+
+Frame* frame(QWidget* parent, const Def& def)
+{
+    return place(new Frame(parent, def), def);
+}
+
+ImageBox* imageBox(QWidget* parent, const Def& def)
+{
+    return place(new ImageBox(parent, def), def);
+}
+
+Shape* shape(QWidget* parent, const Def& def)
+{
+    return place(new Shape(parent, def), def);
+}
+
+Line* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, int widthPx, quint32 colour)
+{
+    auto* l = new Line(parent, name, x1, y1, x2, y2, widthPx, colour);
+    l->lower();
+    return l;
+}
+
+QTextEdit* textBox(QWidget* parent, const Def& def)
+{
+    auto* t = new QTextEdit(parent);
+    t->setAcceptRichText(false);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, colourOr(def.back, system(WindowBackground)));
+    p.setColor(QPalette::Text, colourOr(def.fore, system(WindowText)));
+    t->setPalette(p);
+    place(t, def);
+    QString text = def.caption;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t->setPlainText(text);
+    if (def.centred) {
+        QTextCursor all(t->document());
+        all.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setAlignment(Qt::AlignHCenter);
+        all.mergeBlockFormat(format);
+    }
+    t->setLineWrapMode(QTextEdit::WidgetWidth);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(def.scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn
+                                                                          : Qt::ScrollBarAlwaysOff);
+    t->setFrameStyle(def.noBorder ? QFrame::NoFrame : QFrame::WinPanel | QFrame::Sunken);
+    if (def.locked) {
+        // Locked: the pupil can scroll and select, but not change the text.
+        t->setReadOnly(true);
+        t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    t->setFocusPolicy(Qt::StrongFocus);
+    t->moveCursor(QTextCursor::Start);
+    return t;
+}
+
+QLineEdit* lineBox(QWidget* parent, const Def& def)
+{
+    auto* t = new QLineEdit(def.caption, parent);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, colourOr(def.back, system(WindowBackground)));
+    p.setColor(QPalette::Text, colourOr(def.fore, system(WindowText)));
+    t->setPalette(p);
+    if (def.maxLength > 0)
+        t->setMaxLength(def.maxLength);
+    t->setFrame(!def.noBorder);
+    t->setTextMargins(0, 0, 0, 0);
+    return place(t, def);
+}
+
+QRadioButton* optionButton(QWidget* parent, const Def& def)
+{
+    auto* o = new QRadioButton(def.caption, parent);
+    QPalette p = o->palette();
+    p.setColor(QPalette::Window, colourOr(def.back, system(ButtonFace)));
+    p.setColor(QPalette::WindowText, colourOr(def.fore, system(ButtonText)));
+    p.setColor(QPalette::ButtonText, colourOr(def.fore, system(ButtonText)));
+    o->setPalette(p);
+    o->setAutoFillBackground(def.back != Transparent);
+    return place(o, def);
+}
+
+QCheckBox* checkBox(QWidget* parent, const Def& def)
+{
+    auto* c = new QCheckBox(def.caption, parent);
+    QPalette p = c->palette();
+    p.setColor(QPalette::Window, colourOr(def.back, system(ButtonFace)));
+    p.setColor(QPalette::WindowText, colourOr(def.fore, system(ButtonText)));
+    p.setColor(QPalette::ButtonText, colourOr(def.fore, system(ButtonText)));
+    c->setPalette(p);
+    c->setAutoFillBackground(def.back != Transparent);
+    return place(c, def);
+}
+
+}  // namespace forms

@@ -1,0 +1,74 @@
+#include "forms/units.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace forms {
+
+QRect rect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QColor colour(quint32 value)
+{
+    if (value & 0x80000000u) {
+        switch (value & 0xFF) {
+        case WindowBackground: return QColor(255, 255, 255);
+        case WindowText: return QColor(0, 0, 0);
+        case ButtonFace: return QColor(240, 240, 240);
+        case ButtonShadow: return QColor(160, 160, 160);
+        case GrayText: return QColor(109, 109, 109);
+        case ButtonText: return QColor(0, 0, 0);
+        case ButtonHighlight: return QColor(255, 255, 255);
+        default: return QColor(0, 0, 0);
+        }
+    }
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+namespace {
+
+void loadBundledFonts()
+{
+    static const bool loaded = [] {
+        for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+                                 ":/fonts/LibreFranklin-Bold.ttf", ":/fonts/ArchivoNarrow-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+}  // namespace
+
+QString substituteFamily(const QString& face)
+{
+    // "@Arial Unicode MS" is the vertical-writing form of "Arial Unicode MS":
+    // it turns only East Asian characters, so it reads as the upright face.
+    if (face == QLatin1String("Franklin Gothic Medium"))
+        return QStringLiteral("Libre Franklin");
+    if (face == QLatin1String("Franklin Gothic Medium Cond"))
+        return QStringLiteral("Archivo Narrow");
+    // "MS Sans Serif" and "Arial Unicode MS": Liberation Sans has Arial's metrics.
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont font(const Font& f)
+{
+    loadBundledFonts();
+    QFont font(substituteFamily(QString::fromUtf8(f.face)));
+    font.setPixelSize(qRound(f.points * 96.0 / 72.0));
+    font.setWeight(QFont::Weight(f.weight));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QString text(const char* name)
+{
+    QFile file(QStringLiteral(":/texts/%1.txt").arg(QString::fromLatin1(name)));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace forms

@@ -1,0 +1,45 @@
+#pragma once
+// The units of the window definitions and their translation into Qt's:
+// places and sizes in twips, colours as 0x00BBGGRR or 0x80000000 + system
+// colour index, fonts by face name, points and weight.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+namespace forms {
+
+// 15 twips to a device-independent pixel (1440 twips to the inch at 96 dpi).
+constexpr int px(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / 15; }
+QRect rect(int left, int top, int width, int height);
+
+// Colour values as the window definitions write them.
+constexpr quint32 Default = 0xFFFFFFFF;      // the control kind's own default colour
+constexpr quint32 Transparent = 0xFFFFFFFE;  // no background at all
+constexpr quint32 system(int index) { return 0x80000000u + quint32(index); }
+enum SystemColour { WindowBackground = 5, WindowText = 8, ButtonFace = 15, ButtonShadow = 16, GrayText = 17,
+                    ButtonText = 18, ButtonHighlight = 20 };
+// 0x00BBGGRR or a system colour; the system colours are those of the usual
+// Windows scheme, the same on every machine.
+QColor colour(quint32 value);
+
+// Font weights as the definitions give them.
+constexpr int Regular = 400;
+constexpr int Bold = 700;
+struct Font {
+    const char* face = "MS Sans Serif";
+    double points = 8.25;
+    int weight = Regular;
+};
+// The face is replaced by its bundled substitute; the size is set in pixels at
+// 96 dots per inch (8.25 points are 11 pixels), so line breaks do not depend
+// on the screen.
+QFont font(const Font& f);
+// The family that stands in for a face name of the definitions.
+QString substituteFamily(const QString& face);
+
+// A lesson text of assets/texts, as stored: UTF-8 with CR LF line ends.
+QString text(const char* name);
+
+}  // namespace forms

@@ -1,0 +1,77 @@
+#include "forms/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMoveEvent>
+#include <QScreen>
+
+#include "forms/program.h"
+#include "forms/units.h"
+
+namespace forms {
+
+Window::Window(const char* name, const QString& caption, quint32 back, int widthTwips, int heightTwips)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QString::fromLatin1(name));
+    // A window closed by its close box is gone: its next touch builds it anew.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    setFixedSize(px(widthTwips), px(heightTwips));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour(back));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Window::setVisible(bool visible)
+{
+    if (visible && !placed_) {
+        placed_ = true;
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+        home_ = pos();
+    }
+    QWidget::setVisible(visible);
+    if (visible && !focused_) {
+        focused_ = true;
+        for (QWidget* w : order_) {
+            if (w->isVisibleTo(this) && w->isEnabled()) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+}
+
+void Window::setKeyboardOrder(std::initializer_list<QWidget*> order)
+{
+    order_ = order;
+    for (qsizetype i = 1; i < order_.size(); ++i)
+        setTabOrder(order_[i - 1], order_[i]);
+}
+
+void Window::moveEvent(QMoveEvent* event)
+{
+    // The pupil cannot drag the window: a move by the window manager after the
+    // window has been placed is undone.
+    if (placed_ && event->spontaneous() && isVisible() && pos() != home_)
+        move(home_);
+    QWidget::moveEvent(event);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // Closing the last window on the screen ends the program rather than
+    // leaving it running with nothing to show.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && qobject_cast<Window*>(w))
+            return;
+    endProgram();
+}
+
+}  // namespace forms

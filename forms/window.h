@@ -1,0 +1,37 @@
+#pragma once
+// The base of the program's four windows: a top-level window with a fixed
+// client size, a single fixed border with a close box and no minimise or
+// maximise button, centred on the screen when first shown, and not movable.
+
+#include <QPoint>
+#include <QWidget>
+
+#include <initializer_list>
+
+namespace forms {
+
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    // Caption, back colour (0x00BBGGRR) and client size in twips.
+    Window(const char* name, const QString& caption, quint32 back, int widthTwips, int heightTwips);
+
+    void setVisible(bool visible) override;
+
+protected:
+    // The window's keyboard order: Tab moves along it over the controls that
+    // are visible and enabled; the first of them has the focus when the
+    // window shows for the first time.
+    void setKeyboardOrder(std::initializer_list<QWidget*> order);
+
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool placed_ = false;
+    bool focused_ = false;
+    QPoint home_;
+    QList<QWidget*> order_;
+};
+
+}  // namespace forms

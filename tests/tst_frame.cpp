@@ -1,0 +1,95 @@
+// The application frame: start-up, the one instance of each window, the
+// window defaults, the message box and the end of the program.
+#include <QSignalSpy>
+
+#include "evaluation/form4.h"
+#include "lessons/form1.h"
+#include "support.h"
+
+using namespace support;
+
+class TestFrame : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { startProgram(); }
+    void cleanup() { endProgram(); }
+
+    void startsOnForm1Alone()
+    {
+        QCOMPARE(visibleWindows(), QStringList{"Form1"});
+        int windows = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            windows += qobject_cast<forms::Window*>(w) != nullptr;
+        QCOMPARE(windows, 1);
+        QCOMPARE(QApplication::applicationName(), QString("Quelbrano1"));
+        QCOMPARE(QApplication::applicationVersion(), QString("1.00"));
+    }
+
+    void windowDefaults()
+    {
+        Form1* w = app::form1();
+        QCOMPARE(w->size(), QSize(1113, 733));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        const Qt::WindowFlags f = w->windowFlags();
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+        const QPoint centre = w->screen()->availableGeometry().center();
+        QVERIFY(qAbs(w->frameGeometry().center().x() - centre.x()) <= 3);
+        QVERIFY(qAbs(w->frameGeometry().center().y() - centre.y()) <= 3);
+    }
+
+    void oneInstancePerWindow()
+    {
+        QCOMPARE(app::form1(), app::form1());
+        QCOMPARE(app::form4(), app::form4());
+    }
+
+    void endProgramClosesHiddenWindowsToo()
+    {
+        app::form4()->hide();
+        QSignalSpy ended(&forms::Program::instance(), &forms::Program::ended);
+        forms::endProgram();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(visibleWindows().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<forms::Window*>(w));
+    }
+
+    void closingTheLastVisibleWindowEndsTheProgram()
+    {
+        app::form4()->hide();  // exists, hidden
+        QSignalSpy ended(&forms::Program::instance(), &forms::Program::ended);
+        app::form1()->close();
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void closingAWindowBuildsItAfreshAtItsNextTouch()
+    {
+        Form1* first = app::form1();
+        first->Command1->click();
+        app::form4()->show();  // another window on the screen: the program runs on
+        QSignalSpy ended(&forms::Program::instance(), &forms::Program::ended);
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ended.count(), 0);
+        Form1* second = app::form1();
+        QVERIFY(second->Image2->isVisibleTo(second));
+        QVERIFY(!second->Frame1->isVisibleTo(second));
+    }
+
+    void messageBoxHasTheTitleAndOneButton()
+    {
+        MessageBoxSeen seen;
+        answerNextMessageBox(&seen);
+        forms::messageBox("texto");
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QString("Quelbrano1"));
+        QCOMPARE(seen.text, QString("texto"));
+        QCOMPARE(seen.button, QString("Aceptar"));
+    }
+};
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

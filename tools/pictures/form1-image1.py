@@ -1,0 +1,561 @@
+#!/usr/bin/env python3
+"""Writes form1-image1.svg: a watercolour of the Chorographic Commission's camp
+in a forest clearing at Yarumito: tents, a fire, baggage and men at work.
+
+The picture is painted in layers of transparent washes (each layer blurred and
+frayed at its edges by an SVG filter), over a pencil drawing and a grain of
+paper, with the light coming from the upper left.
+
+Run from anywhere: python3 form1-image1.py  (writes the SVG beside itself).
+"""
+import math
+import os
+import random
+
+W, H = 537, 388
+rng = random.Random(1850)
+out = []
+
+
+def add(s):
+    out.append(s)
+
+
+def f(v):
+    return f"{v:.1f}"
+
+
+def pts(ps):
+    return " ".join(f"{f(x)},{f(y)}" for x, y in ps)
+
+
+def blob(cx, cy, rx, ry, n=9, jit=0.25, r=rng):
+    """An irregular closed shape, smoothed through the midpoints of its corners."""
+    ps = []
+    off = r.random() * math.tau
+    for i in range(n):
+        a = off + i * math.tau / n
+        k = 1 + r.uniform(-jit, jit)
+        ps.append((cx + math.cos(a) * rx * k, cy + math.sin(a) * ry * k))
+    return smooth(ps)
+
+
+def smooth(ps, closed=True):
+    m = [((ps[i][0] + ps[(i + 1) % len(ps)][0]) / 2, (ps[i][1] + ps[(i + 1) % len(ps)][1]) / 2)
+         for i in range(len(ps))]
+    d = f"M{f(m[-1][0])},{f(m[-1][1])}"
+    for i in range(len(ps)):
+        d += f" Q{f(ps[i][0])},{f(ps[i][1])} {f(m[i][0])},{f(m[i][1])}"
+    return d + "Z"
+
+
+def wobble(ps, amt=0.8, r=rng):
+    return [(x + r.uniform(-amt, amt), y + r.uniform(-amt, amt)) for x, y in ps]
+
+
+# ---------------------------------------------------------------- filters
+def wash_filter(fid, seed, scale=6, freq=0.04, edge=0.35, grain=0.22):
+    """A watercolour wash: frayed edges, a darker rim where the paint dried, granulation."""
+    return f"""
+<filter id="{fid}" x="-5%" y="-5%" width="110%" height="110%" color-interpolation-filters="sRGB">
+  <feTurbulence type="fractalNoise" baseFrequency="{freq}" numOctaves="3" seed="{seed}" result="warp"/>
+  <feDisplacementMap in="SourceGraphic" in2="warp" scale="{scale}" xChannelSelector="R" yChannelSelector="G" result="frayed"/>
+  <feGaussianBlur in="frayed" stdDeviation="0.7" result="soft"/>
+  <feGaussianBlur in="soft" stdDeviation="2.2" result="spread"/>
+  <feComposite in="soft" in2="spread" operator="arithmetic" k2="{1 + edge}" k3="{-edge}" result="rimmed"/>
+  <feTurbulence type="fractalNoise" baseFrequency="0.7" numOctaves="2" seed="{seed + 40}" result="g"/>
+  <feColorMatrix in="g" type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 {-2 * grain} {1 + grain * 0.6}" result="gmask"/>
+  <feComposite in="rimmed" in2="gmask" operator="in"/>
+</filter>"""
+
+
+defs = [
+    wash_filter("w1", 3, scale=9, freq=0.02, edge=0.25),
+    wash_filter("w2", 11, scale=6, freq=0.05, edge=0.4),
+    wash_filter("w3", 23, scale=4, freq=0.08, edge=0.45),
+    wash_filter("w4", 37, scale=2.5, freq=0.12, edge=0.3, grain=0.15),
+    wash_filter("wf", 51, scale=1.4, freq=0.2, edge=0.2, grain=0.08),
+    """
+<filter id="pencil" x="-2%" y="-2%" width="104%" height="104%">
+  <feTurbulence type="fractalNoise" baseFrequency="0.15" numOctaves="2" seed="5" result="t"/>
+  <feDisplacementMap in="SourceGraphic" in2="t" scale="1.6" xChannelSelector="R" yChannelSelector="G"/>
+</filter>
+<filter id="smoke" x="-30%" y="-30%" width="160%" height="160%">
+  <feTurbulence type="fractalNoise" baseFrequency="0.03" numOctaves="3" seed="8" result="t"/>
+  <feDisplacementMap in="SourceGraphic" in2="t" scale="22" xChannelSelector="R" yChannelSelector="G" result="d"/>
+  <feGaussianBlur in="d" stdDeviation="3"/>
+</filter>
+<filter id="paper" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
+  <feTurbulence type="fractalNoise" baseFrequency="0.55" numOctaves="4" seed="2" result="n"/>
+  <feDiffuseLighting in="n" surfaceScale="1.6" lighting-color="#fff" result="lit">
+    <feDistantLight azimuth="225" elevation="55"/>
+  </feDiffuseLighting>
+  <feColorMatrix in="lit" type="matrix" values="0.16 0 0 0 0.85  0 0.16 0 0 0.84  0 0 0.16 0 0.81  0 0 0 0 1"/>
+</filter>
+<filter id="bloom" x="-50%" y="-50%" width="200%" height="200%">
+  <feGaussianBlur stdDeviation="5"/>
+</filter>
+<radialGradient id="fireglow" cx="0.5" cy="0.5" r="0.5">
+  <stop offset="0" stop-color="#ffd27a" stop-opacity="0.75"/>
+  <stop offset="1" stop-color="#ffb050" stop-opacity="0"/>
+</radialGradient>
+<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#7fa6c9"/>
+  <stop offset="0.55" stop-color="#b9cfe0"/>
+  <stop offset="1" stop-color="#f1e4c4"/>
+</linearGradient>
+<linearGradient id="ground" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#b9b46a"/>
+  <stop offset="0.5" stop-color="#b59a5c"/>
+  <stop offset="1" stop-color="#8f7444"/>
+</linearGradient>
+""",
+]
+
+
+def layer(fid, body, blend="multiply", opacity=1.0, gid=None):
+    ident = f' id="{gid}"' if gid else ""
+    add(f'<g{ident} filter="url(#{fid})" style="mix-blend-mode:{blend}" opacity="{opacity}">')
+    add(body)
+    add("</g>")
+
+
+# ---------------------------------------------------------------- figures
+SKIN = ["#b07a52", "#8c5a3a", "#c49068", "#9b6844", "#7a4b30"]
+
+
+def shade(col, k=0.7, tint=(0.0, 0.0, 0.06)):
+    """The colour in shadow: darker, and a little cooler as in watercolour."""
+    r, g, b = (int(col[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    r, g, b = (max(0, min(1, c * k + t)) for c, t in zip((r, g, b), tint))
+    return "#%02x%02x%02x" % (int(r * 255), int(g * 255), int(b * 255))
+
+
+INK = "#3e2e20"
+
+
+def figure(x, y, h, pose, shirt="#f3eee2", trousers="#ece5d4", skin="#a87450", hat="straw",
+           ruana=None, coat=None, face=1, hatc="#dcc48c", load=None):
+    """A man drawn from joint positions (pose: fractions of his height, y up negative; face: 1 looks right).
+
+    Each part is painted in its colour with a cooler shadow on the side away from the light
+    (the upper left), then outlined with a fine pencil line."""
+    P = {k: (x + v[0] * h * face, y + v[1] * h) for k, v in pose.items()}
+    sw = h * 0.085  # limb thickness
+    o = []
+
+    def seg(a, b, c):
+        return f"M{f(P[a][0])},{f(P[a][1])} Q{f(P[b][0])},{f(P[b][1])} {f(P[c][0])},{f(P[c][1])}"
+
+    def limb(a, b, c, col, w):
+        d = seg(a, b, c)
+        o.append(f'<path d="{d}" stroke="{INK}" stroke-width="{f(w + 1.0)}" fill="none" stroke-linecap="round" opacity="0.55"/>')
+        o.append(f'<path d="{d}" stroke="{shade(col)}" stroke-width="{f(w)}" fill="none" stroke-linecap="round"/>')
+        o.append(f'<path d="{d}" transform="translate({f(-w*0.18)},{f(-w*0.1)})" stroke="{col}" stroke-width="{f(w*0.6)}" '
+                 f'fill="none" stroke-linecap="round"/>')
+
+    def poly(ps, col):
+        o.append(f'<polygon points="{pts(ps)}" fill="{shade(col)}" stroke="{INK}" stroke-width="0.6" stroke-opacity="0.6" '
+                 f'stroke-linejoin="round"/>')
+        cx = sum(p[0] for p in ps) / len(ps)
+        lit = [(px - max(0, px - cx) * 0.55 - h * 0.01, py) for px, py in ps]  # the half towards the light
+        o.append(f'<polygon points="{pts(lit)}" fill="{col}"/>')
+
+    sl, sr, hl, hr = P["sh_l"], P["sh_r"], P["hip_l"], P["hip_r"]
+    # the far arm behind the body
+    back = "l" if face == 1 else "r"
+    front = "r" if back == "l" else "l"
+    # load carried on the back (a bundle hung from a strap over the forehead)
+    if load:
+        bx, by = P["neck"][0] - face * h * 0.14, P["neck"][1] + h * 0.13
+        o.append(f'<rect x="{f(bx - h*0.12)}" y="{f(by - h*0.17)}" width="{f(h*0.24)}" height="{f(h*0.36)}" '
+                 f'rx="{f(h*0.03)}" fill="{load}" stroke="{INK}" stroke-width="0.7"/>')
+        o.append(f'<rect x="{f(bx + h*0.04)}" y="{f(by - h*0.17)}" width="{f(h*0.08)}" height="{f(h*0.36)}" fill="{shade(load)}"/>')
+        o.append(f'<path d="M{f(bx - h*0.12)},{f(by)} h{f(h*0.24)} M{f(bx-h*0.12)},{f(by+h*0.1)} h{f(h*0.24)}" stroke="{INK}" stroke-width="0.6"/>')
+        o.append(f'<path d="M{f(bx)},{f(by - h*0.17)} Q{f(bx + face*h*0.04)},{f(P["head"][1]-h*0.09)} '
+                 f'{f(P["head"][0]+face*h*0.03)},{f(P["head"][1]-h*0.03)}" stroke="{INK}" stroke-width="0.9" fill="none"/>')
+    limb(f"sh_{back}", f"el_{back}", f"ha_{back}", coat or shirt, sw)
+    o.append(f'<circle cx="{f(P["ha_"+back][0])}" cy="{f(P["ha_"+back][1])}" r="{f(h*0.032)}" fill="{shade(skin, 0.85)}"/>')
+    # legs: trousers, then bare feet
+    for s in (back, front):
+        limb(f"hip_{s}", f"kn_{s}", f"ft_{s}", trousers, sw * 1.2)
+        fx, fy = P[f"ft_{s}"]
+        o.append(f'<ellipse cx="{f(fx + face*h*0.03)}" cy="{f(fy)}" rx="{f(h*0.05)}" ry="{f(h*0.02)}" fill="{shade(skin,0.8)}"/>')
+    # the body: a long coat for the gentlemen of the commission, a shirt for the others
+    if coat:
+        kl, kr = P["kn_l"], P["kn_r"]
+        low = max(kl[1], kr[1]) - h * 0.04
+        c = [sl, sr, (hr[0] + h*0.02, hr[1]), (max(hr[0], kr[0]) + h*0.05, low), (min(hl[0], kl[0]) - h*0.05, low), hl]
+        poly(c, coat)
+        o.append(f'<path d="M{f(P["neck"][0])},{f(P["neck"][1])} l{f(face*h*0.03)},{f(h*0.1)}" stroke="#f3eee2" stroke-width="{f(h*0.03)}"/>')
+    else:
+        poly([sl, sr, (hr[0] + h*0.02, hr[1] + h*0.04), (hl[0] - h*0.02, hl[1] + h*0.04)], shirt)
+    # ruana: a square of wool with the head through its middle
+    if ruana:
+        nx, ny = P["neck"]
+        r = [(nx - h*0.05, ny), (nx + h*0.05, ny), (sr[0] + h*0.08, sr[1] + h*0.06),
+             (hr[0] + h*0.1, hr[1] - h*0.02), (hl[0] - h*0.1, hl[1] - h*0.02), (sl[0] - h*0.08, sl[1] + h*0.06)]
+        poly(r, ruana)
+        o.append(f'<path d="M{f(hl[0]-h*0.08)},{f(hl[1]-h*0.07)} L{f(hr[0]+h*0.08)},{f(hr[1]-h*0.07)}" '
+                 f'stroke="#2a3050" stroke-width="{f(h*0.02)}" opacity="0.7"/>')
+    limb(f"sh_{front}", f"el_{front}", f"ha_{front}", coat or shirt, sw)
+    o.append(f'<circle cx="{f(P["ha_"+front][0])}" cy="{f(P["ha_"+front][1])}" r="{f(h*0.033)}" fill="{skin}" '
+             f'stroke="{INK}" stroke-width="0.4"/>')
+    # neck and head
+    hx, hy = P["head"]
+    rr = h * 0.062
+    o.append(f'<path d="M{f(P["neck"][0])},{f(P["neck"][1])} L{f(hx)},{f(hy)}" stroke="{skin}" stroke-width="{f(h*0.05)}"/>')
+    o.append(f'<ellipse cx="{f(hx)}" cy="{f(hy)}" rx="{f(rr*0.85)}" ry="{f(rr)}" fill="{skin}" stroke="{INK}" stroke-width="0.5"/>')
+    o.append(f'<path d="M{f(hx - face*rr*0.85)},{f(hy - rr*0.3)} a{f(rr*0.85)},{f(rr)} 0 0 0 {f(face*rr*1.2)},{f(rr*0.95)}" '
+             f'fill="none" stroke="{shade(skin, 0.6)}" stroke-width="{f(rr*0.45)}" opacity="0.9"/>')  # hair, shadowed cheek
+    o.append(f'<circle cx="{f(hx + face*rr*0.82)}" cy="{f(hy + rr*0.1)}" r="{f(rr*0.18)}" fill="{skin}"/>')  # nose
+    if hat == "straw":
+        o.append(f'<path d="M{f(hx-rr*0.95)},{f(hy-rr*0.5)} Q{f(hx-rr*0.85)},{f(hy-rr*2.1)} {f(hx)},{f(hy-rr*2)} '
+                 f'Q{f(hx+rr*0.85)},{f(hy-rr*2.1)} {f(hx+rr*0.95)},{f(hy-rr*0.5)}Z" fill="{hatc}" stroke="{INK}" stroke-width="0.5"/>')
+        o.append(f'<path d="M{f(hx-rr*0.92)},{f(hy-rr*0.85)} L{f(hx+rr*0.92)},{f(hy-rr*0.85)}" stroke="#3a2a1a" stroke-width="{f(rr*0.35)}"/>')
+        o.append(f'<ellipse cx="{f(hx)}" cy="{f(hy - rr*0.5)}" rx="{f(rr*2.4)}" ry="{f(rr*0.5)}" fill="{hatc}" stroke="{INK}" stroke-width="0.5"/>')
+        o.append(f'<ellipse cx="{f(hx+rr*0.6)}" cy="{f(hy - rr*0.4)}" rx="{f(rr*1.6)}" ry="{f(rr*0.3)}" fill="{shade(hatc, 0.8)}"/>')
+    elif hat == "top":
+        o.append(f'<ellipse cx="{f(hx)}" cy="{f(hy - rr*0.7)}" rx="{f(rr*1.6)}" ry="{f(rr*0.35)}" fill="#2b2520"/>')
+        o.append(f'<path d="M{f(hx-rr*0.85)},{f(hy-rr*0.7)} L{f(hx-rr*0.95)},{f(hy-rr*2.6)} L{f(hx+rr*0.95)},{f(hy-rr*2.6)} '
+                 f'L{f(hx+rr*0.85)},{f(hy-rr*0.7)}Z" fill="#2b2520"/>')
+        o.append(f'<path d="M{f(hx-rr*0.6)},{f(hy-rr*2.4)} L{f(hx-rr*0.5)},{f(hy-rr*0.9)}" stroke="#6a625a" stroke-width="{f(rr*0.3)}"/>')
+    return "\n".join(o)
+
+
+STAND = dict(head=(0.02, -0.93), neck=(0.01, -0.85), sh_l=(-0.08, -0.81), sh_r=(0.1, -0.81),
+             el_l=(-0.11, -0.64), el_r=(0.13, -0.64), ha_l=(-0.1, -0.49), ha_r=(0.14, -0.49),
+             hip_l=(-0.05, -0.5), hip_r=(0.06, -0.5), kn_l=(-0.06, -0.26), kn_r=(0.07, -0.26),
+             ft_l=(-0.07, 0), ft_r=(0.08, 0))
+
+
+def pose(**kw):
+    p = dict(STAND)
+    p.update(kw)
+    return p
+
+
+# ---------------------------------------------------------------- scene
+add(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
+add("<defs>" + "".join(defs) + "</defs>")
+
+# paper
+add('<rect id="paper" width="100%" height="100%" fill="#f4ecd8"/>')
+
+# sky: a graded wash with a few soft clouds left in the white of the paper
+layer("w1", f'<rect x="-10" y="-10" width="{W+20}" height="250" fill="url(#sky)" opacity="0.85"/>', gid="sky")
+clouds = "".join(f'<path d="{blob(cx, cy, rx, ry, 10, 0.3)}" fill="#fbf6ea"/>'
+                 for cx, cy, rx, ry in [(140, 40, 60, 14), (190, 55, 45, 10), (330, 30, 70, 13), (420, 62, 50, 9)])
+layer("w2", clouds, blend="normal", opacity=0.8, gid="clouds")
+
+# far mountains: two cool washes, the farther paler
+m1 = [(-10, 150), (30, 128), (70, 136), (120, 104), (160, 112), (205, 92), (250, 106), (300, 96), (345, 118),
+      (395, 100), (440, 120), (490, 108), (550, 126), (550, 220), (-10, 220)]
+m2 = [(-10, 170), (50, 150), (100, 160), (150, 138), (210, 152), (260, 140), (320, 156), (380, 136), (430, 150),
+      (480, 142), (550, 156), (550, 230), (-10, 230)]
+layer("w1", f'<polygon points="{pts(m1)}" fill="#9fb0c4" opacity="0.7"/>'
+            f'<polygon points="{pts(m2)}" fill="#7f9a8c" opacity="0.75"/>', gid="mountains")
+
+# distant forest line behind the clearing
+fl = "".join(f'<path d="{blob(x, 186 + rng.uniform(-8, 4), rng.uniform(14, 24), rng.uniform(10, 22), 8, 0.3)}" '
+             f'fill="{rng.choice(["#86a363", "#6f9158", "#9bb06c", "#7a9a5a"])}" opacity="0.8"/>' for x in range(-10, 560, 17))
+layer("w2", fl + '<rect x="-10" y="190" width="560" height="24" fill="#7b9a5a" opacity="0.8"/>', gid="far-forest")
+fl2 = "".join(f'<path d="{blob(x, 200 + rng.uniform(-3, 3), rng.uniform(8, 14), rng.uniform(5, 9), 7, 0.3)}" '
+              f'fill="#4f7242" opacity="0.6"/>' for x in range(-10, 560, 13))
+layer("w3", fl2, gid="forest-edge")
+
+
+# clearing: the ground, lighter in the middle where the sun falls
+ground = (f'<path d="M-10,205 Q120,198 270,204 T550,202 L550,400 L-10,400Z" fill="url(#ground)" opacity="0.85"/>'
+          f'<path d="{blob(290, 292, 200, 62, 14, 0.2)}" fill="#efe0ae" opacity="0.75"/>'
+          + "".join(f'<path d="{blob(x, y, rx, ry, 10, 0.3)}" fill="{c}" opacity="0.45"/>' for x, y, rx, ry, c in
+                    [(60, 360, 120, 30, "#6f7a3a"), (470, 370, 140, 26, "#6f7a3a"), (300, 380, 160, 16, "#8a6a3e"),
+                     (420, 225, 90, 10, "#8ea05a"), (120, 228, 80, 10, "#8ea05a")]))
+layer("w1", ground, gid="ground")
+# strokes of the dry brush across the ground, and a few tufts of grass near the edges
+strokes = []
+for _ in range(70):
+    gx, gy = rng.uniform(-20, W), rng.uniform(212, H)
+    L = rng.uniform(10, 40) * (0.5 + (gy - 200) / 200)
+    strokes.append(f'<path d="M{f(gx)},{f(gy)} q{f(L/2)},{f(rng.uniform(-2, 2))} {f(L)},{f(rng.uniform(-1, 1))}" '
+                   f'stroke="{rng.choice(["#9a8450", "#8c8a4a", "#a8925c"])}" stroke-width="{f(rng.uniform(0.8, 2))}" '
+                   f'fill="none" opacity="0.5" stroke-linecap="round"/>')
+for _ in range(90):
+    gx = rng.choice([rng.uniform(0, 150), rng.uniform(380, W), rng.uniform(0, W)])
+    gy = rng.uniform(330, H) if rng.random() < 0.6 else rng.uniform(212, H)
+    s = 0.5 + (gy - 200) / 160
+    col = rng.choice(["#5f7434", "#71803e", "#546a30"])
+    for k in range(4):
+        a = rng.uniform(-0.8, 0.8)
+        strokes.append(f'<path d="M{f(gx + k)},{f(gy)} q{f(a*2*s)},{f(-4*s)} {f(a*5*s)},{f(-6*s - rng.uniform(0, 3))}" '
+                       f'stroke="{col}" stroke-width="{f(0.6*s)}" fill="none"/>')
+layer("w4", "".join(strokes), gid="grass")
+
+
+# ---- trees framing the clearing
+def tree(cx, base, height, spread, greens, seed=0):
+    """A broad forest tree: a trunk that forks into branches, each carrying a clump of leaves."""
+    r = random.Random(seed)
+    trunk, shade_, mid, light_ = [], [], [], []
+    fork = (cx + r.uniform(-4, 4), base - height * 0.45)
+    trunk.append(f'<path d="M{f(cx - 7)},{f(base)} Q{f(cx - 4)},{f(base - height*0.25)} {f(fork[0] - 3)},{f(fork[1])} '
+                 f'L{f(fork[0] + 3)},{f(fork[1])} Q{f(cx + 4)},{f(base - height*0.25)} {f(cx + 9)},{f(base)}Z" fill="#6e5238"/>')
+    trunk.append(f'<path d="M{f(cx + 2)},{f(base)} Q{f(cx + 4)},{f(base - height*0.25)} {f(fork[0] + 2)},{f(fork[1])}" '
+                 f'stroke="#3c2a1c" stroke-width="3" fill="none" opacity="0.6"/>')
+    for k in range(6):
+        a = -math.pi / 2 + (k - 2.5) * 0.42 + r.uniform(-0.1, 0.1)
+        L = height * r.uniform(0.3, 0.5)
+        ex, ey = fork[0] + math.cos(a) * L * spread / 60, fork[1] + math.sin(a) * L
+        trunk.append(f'<path d="M{f(fork[0])},{f(fork[1])} Q{f((fork[0]+ex)/2)},{f(fork[1] - L*0.3)} {f(ex)},{f(ey)}" '
+                     f'stroke="#5e4530" stroke-width="{f(r.uniform(2, 3.5))}" fill="none" stroke-linecap="round"/>')
+        for j in range(7):
+            bx, by = ex + r.uniform(-22, 22) * spread / 60, ey + r.uniform(-14, 10)
+            rx, ry = r.uniform(10, 18), r.uniform(7, 12)
+            shade_.append(f'<path d="{blob(bx + 4, by + 4, rx, ry, 8, 0.35, r)}" fill="{greens[2]}"/>')
+            mid.append(f'<path d="{blob(bx, by, rx * 0.9, ry * 0.85, 8, 0.35, r)}" fill="{r.choice(greens[:2])}" opacity="0.8"/>')
+            if r.random() < 0.45:
+                light_.append(f'<path d="{blob(bx - 4, by - 4, rx * 0.45, ry * 0.35, 7, 0.35, r)}" fill="{greens[3]}"/>')
+    return "".join(trunk), "".join(shade_), "".join(mid), "".join(light_)
+
+
+greens_l = ["#4f7d3f", "#3f6b3a", "#24452a", "#a9c46e"]
+greens_r = ["#5a8444", "#46733d", "#2a4b2e", "#b3cb78"]
+parts = [[], [], [], []]
+for cx, base, hgt, spr, sd, gr in [(100, 222, 160, 46, 2, greens_l), (470, 220, 150, 44, 5, greens_r),
+                                   (28, 262, 240, 64, 1, greens_l), (512, 258, 236, 64, 4, greens_r)]:
+    for i, p in enumerate(tree(cx, base, hgt, spr, gr, seed=sd)):
+        parts[i].append(p)
+# nearer trees last, so that they lie over the farther ones
+for i, (fid, gid) in enumerate([("w3", "tree-trunks"), ("w2", "tree-shade"), ("w2", "tree-leaves"), ("w4", "tree-light")]):
+    pass
+layer("w3", "".join(parts[0][:2]), gid="far-tree-trunks")
+layer("w2", "".join(parts[1][:2]) + "".join(parts[2][:2]), gid="far-tree-leaves")
+layer("w4", "".join(parts[3][:2]), blend="normal", opacity=0.55, gid="far-tree-light")
+layer("w3", "".join(parts[0][2:]), gid="tree-trunks")
+layer("w2", "".join(parts[1][2:]) + "".join(parts[2][2:]), gid="tree-leaves")
+layer("w4", "".join(parts[3][2:]), blend="normal", opacity=0.55, gid="tree-light")
+
+
+def yarumo(cx, base, height, seed=0):
+    """A yarumo: a slim pale trunk with candelabra branches ending in rosettes of silvery hand-shaped leaves."""
+    r = random.Random(seed)
+    trunk = [f'<path d="M{f(cx)},{f(base)} Q{f(cx+3)},{f(base-height*0.5)} {f(cx+1)},{f(base-height*0.72)}" '
+             f'stroke="#d7d0bc" stroke-width="3.4" fill="none"/>'
+             f'<path d="M{f(cx+1.2)},{f(base)} Q{f(cx+4.2)},{f(base-height*0.5)} {f(cx+2.2)},{f(base-height*0.72)}" '
+             f'stroke="#8d8674" stroke-width="1.2" fill="none"/>']
+    leaves, shade_ = [], []
+    top = (cx + 1, base - height * 0.72)
+    for dx, dy in [(-24, -20), (22, -16), (-4, -30), (34, 2), (-34, 4)]:
+        ex, ey = top[0] + dx, top[1] + dy
+        trunk.append(f'<path d="M{f(top[0])},{f(top[1])} Q{f(top[0]+dx*0.2)},{f(ey)} {f(ex)},{f(ey)}" '
+                     f'stroke="#c9c2ae" stroke-width="1.8" fill="none"/>')
+        for j in range(7):  # the rosette of leaves, drooping like umbrellas
+            a = -math.pi / 2 + (j - 3) * 0.5
+            lx, ly = ex + math.cos(a) * 9, ey + math.sin(a) * 4 + 6
+            shade_.append(f'<path d="{blob(lx + 1.5, ly + 2.5, 6.5, 2.6, 6, 0.4, r)}" fill="#4e6b4c"/>')
+            leaves.append(f'<path d="{blob(lx, ly, 7, 3.4, 7, 0.4, r)}" fill="{r.choice(["#b3c2ad", "#9db096", "#cbd4c4"])}"/>')
+    return "".join(trunk), "".join(shade_), "".join(leaves)
+
+
+# palms and yarumos at the back of the clearing
+def palm(cx, base, height, lean, seed):
+    r = random.Random(seed)
+    tx, ty = cx + lean, base - height
+    s = (f'<path d="M{f(cx)},{f(base)} Q{f(cx+lean*0.2)},{f(base-height*0.6)} {f(tx)},{f(ty)}" stroke="#9a8a6c" '
+         f'stroke-width="2.6" fill="none"/>')
+    for k in range(11):
+        a = math.pi * 1.05 + k * math.pi / 10 + r.uniform(-0.1, 0.1)
+        L = r.uniform(20, 28)
+        ex, ey = tx + math.cos(a) * L, ty + math.sin(a) * L * 0.45 + 12
+        mx, my = tx + math.cos(a) * L * 0.55, ty - 5 + math.sin(a) * 4
+        s += (f'<path d="M{f(tx)},{f(ty)} Q{f(mx)},{f(my)} {f(ex)},{f(ey)}" stroke="{r.choice(["#4f7a3c", "#5f8a48", "#446c36"])}" '
+              f'stroke-width="2.6" fill="none" stroke-linecap="round" stroke-dasharray="2.4 0.9"/>')
+    return s
+
+
+layer("w3", palm(205, 206, 92, -6, 1) + palm(232, 206, 70, 8, 2) + palm(336, 204, 84, -4, 3), gid="palms")
+yt, ys, yl = [], [], []
+for cx, base, hgt, sd in [(150, 210, 112, 7), (420, 208, 118, 8), (384, 206, 80, 9)]:
+    a, b, c = yarumo(cx, base, hgt, sd)
+    yt.append(a); ys.append(b); yl.append(c)
+layer("w4", "".join(yt), gid="yarumo-trunks")
+layer("w3", "".join(ys), opacity=0.7, gid="yarumo-shade")
+layer("w3", "".join(yl), blend="normal", opacity=0.9, gid="yarumo-leaves")
+
+# ---- the camp
+# cast shadows on the ground (light from the upper left)
+sh = ("".join(f'<path d="{blob(x, y, rx, ry, 10, 0.15)}" fill="#6b5a3a"/>'
+              for x, y, rx, ry in [(266, 284, 84, 10), (432, 262, 48, 8), (96, 352, 44, 7), (206, 337, 30, 5),
+                                   (480, 302, 40, 6), (530, 372, 30, 5), (365, 300, 18, 4), (432, 320, 24, 4),
+                                   (268, 336, 22, 4), (62, 232, 40, 6), (480, 228, 40, 6)]))
+layer("w2", sh, opacity=0.5, gid="shadows")
+
+# the thatched shelter behind the tents, with a hammock slung in its shade
+ramada = ('<polygon points="300,196 360,190 394,222 318,231" fill="#c09858"/>'
+          '<polygon points="318,231 394,222 394,227 318,236" fill="#6d5430"/>'
+          '<polygon points="322,236 392,228 392,262 322,266" fill="#3d3424" opacity="0.35"/>'
+          '<path d="M322,234 L322,266 M390,226 L390,258 M306,202 L306,250" stroke="#5a3f24" stroke-width="2.4"/>')
+layer("w3", ramada, gid="ramada")
+thatch = "".join(f'<path d="M{f(300+i*4.6)},{f(196-i*0.45)} l{f(18+rng.uniform(-3,3))},{f(35)}" '
+                 f'stroke="#7a5a2e" stroke-width="0.7"/>' for i in range(14))
+layer("w4", thatch + '<path d="M322,242 Q352,260 390,238" stroke="#c8553a" stroke-width="3.2" fill="none"/>'
+      '<path d="M322,244 Q352,262 390,240" stroke="#e8c050" stroke-width="0.8" fill="none"/>', gid="thatch")
+
+# the big tent: a ridge tent of white canvas, its front flaps tied open on the dark inside
+tent = ('<polygon points="168,282 218,212 300,205 340,274" fill="#f8f3e6"/>'
+        '<polygon points="218,212 300,205 340,274 252,283" fill="#bcc0c6"/>'      # the roof side away from the light
+        '<polygon points="168,282 218,212 252,283" fill="#f8f3e6"/>'              # the front, in the sun
+        '<polygon points="196,283 218,216 240,283" fill="#3a3226"/>'              # the opening
+        '<polygon points="168,282 218,212 196,283" fill="#efe6cf"/>'              # the flap folded back
+        '<polygon points="218,216 240,283 250,283 222,214" fill="#dcd2bb"/>'
+        '<path d="M228,211 L266,278 M242,210 L282,277 M256,208 L298,276 M270,207 L312,275 M284,206 L326,274" '
+        'stroke="#a4a8ae" stroke-width="0.6"/>')                                    # the seams of the canvas
+add(f'<g id="tent" filter="url(#wf)">{tent}</g>')
+# the small tent at the right
+tent2 = ('<polygon points="384,262 410,222 452,220 472,258" fill="#f8f3e6"/>'
+         '<polygon points="410,222 452,220 472,258 424,263" fill="#bfc2c4"/>'
+         '<polygon points="394,262 410,225 420,262" fill="#463a2a"/>')
+add(f'<g id="tent2" filter="url(#wf)">{tent2}</g>')
+
+# baggage: leather trunks, a crate, rolled bedding and baskets
+bag = []
+for x, y, w_, h_, col in [(44, 324, 44, 26, "#7a4a2a"), (118, 300, 28, 16, "#8b5a32"), (126, 288, 22, 13, "#5f3c22"),
+                          (352, 282, 26, 16, "#7b5030"), (372, 288, 18, 12, "#a07a48"), (150, 268, 18, 12, "#6a4428")]:
+    bag.append(f'<rect x="{x}" y="{y}" width="{w_}" height="{h_}" fill="{col}" stroke="{INK}" stroke-width="0.6"/>')
+    bag.append(f'<rect x="{x}" y="{y}" width="{w_}" height="{f(h_*0.28)}" fill="{shade(col, 1.25)}"/>')  # the lit lid
+    bag.append(f'<rect x="{f(x + w_*0.75)}" y="{y}" width="{f(w_*0.25)}" height="{h_}" fill="{shade(col, 0.6)}"/>')
+    bag.append(f'<path d="M{f(x + w_*0.25)},{y} v{h_} M{f(x + w_*0.55)},{y} v{h_}" stroke="#d9b070" stroke-width="0.8"/>')
+bag.append(f'<path d="{blob(104, 318, 14, 8, 8, 0.12)}" fill="#c9b388" stroke="{INK}" stroke-width="0.5"/>')  # bedding rolls
+bag.append(f'<path d="{blob(108, 322, 5, 7, 8, 0.1)}" fill="#a38a5c"/>')
+bag.append('<path d="M97,313 l14,10 M101,311 l12,9" stroke="#6a4a2a" stroke-width="0.9"/>')
+bag.append('<path d="M326,300 q11,-16 24,0 z" fill="#b07c40" stroke="#5a3a1a" stroke-width="0.5"/>')  # a basket of provisions
+bag.append('<path d="M329,296 h19 M331,292 h15" stroke="#7a5226" stroke-width="0.6"/>')
+bag.append('<ellipse cx="338" cy="285" rx="5" ry="3.5" fill="#6e8a38"/><ellipse cx="344" cy="287" rx="4" ry="3" fill="#d0a030"/>')
+bag.append('<path d="M142,320 q6,-12 16,-4 q6,2 4,8 z" fill="#7a5230" stroke="#3a2616" stroke-width="0.5"/>')  # a saddle
+add(f'<g id="baggage" filter="url(#wf)">{"".join(bag)}</g>')
+
+# the fire: stones, logs, flames, a pot hanging from a tripod of poles, and its smoke
+add('<g id="fire-glow" style="mix-blend-mode:screen" opacity="0.8">'
+    '<ellipse cx="296" cy="318" rx="40" ry="16" fill="url(#fireglow)"/></g>')
+fire = ('<path d="M274,324 l24,-6 M282,318 l26,6 M288,326 l20,-10" stroke="#4a2e1a" stroke-width="3.5" stroke-linecap="round"/>'
+        + "".join(f'<ellipse cx="{x}" cy="{y}" rx="4.5" ry="2.8" fill="#8d8472" stroke="{INK}" stroke-width="0.4"/>'
+                  for x, y in [(272, 326), (280, 329), (291, 330), (302, 329), (312, 326), (316, 322)]))
+add(f'<g id="fire-wood" filter="url(#wf)">{fire}</g>')
+flames = ('<path d="M285,320 q-2,-12 6,-20 q0,8 5,10 q2,-10 8,-14 q-2,10 4,14 q3,4 -1,10z" fill="#f09a2a"/>'
+          '<path d="M291,320 q0,-8 5,-12 q1,6 4,8 q2,-4 4,-6 q0,6 0,10z" fill="#fce27a"/>')
+layer("w4", flames, blend="normal", gid="flames")
+smoke = ('<path d="M298,272 C292,240 312,220 302,190 C294,160 322,140 342,112 C352,98 372,92 384,70" stroke="#9a9a9a" '
+         'stroke-width="16" fill="none" stroke-linecap="round" opacity="0.35"/>')
+add(f'<g id="smoke" filter="url(#smoke)" style="mix-blend-mode:multiply">{smoke}</g>')
+tripod = ('<path d="M278,330 L298,270 M318,330 L298,270 M294,332 L298,270" stroke="#4e3420" stroke-width="1.7"/>'
+          '<path d="M298,270 L298,292" stroke="#2a2a2a" stroke-width="0.8"/>'
+          '<path d="M289,292 h18 q0,12 -9,12 q-9,0 -9,-12z" fill="#2e2a26"/>'
+          '<path d="M291,294 q2,7 6,8" stroke="#8a847a" stroke-width="1" fill="none"/>')
+add(f'<g id="tripod" filter="url(#wf)">{tripod}</g>')
+
+# a mule with its pack saddle, tied to the big tree on the right
+mule = ('<path d="M446,300 l-2,26 M454,300 l1,26 M490,298 l2,27 M500,296 l0,27" stroke="#4e3e30" stroke-width="4" stroke-linecap="round"/>'
+        '<path d="M442,292 q-4,-22 12,-26 q22,-5 40,0 q12,4 12,16 q0,10 -8,12 q-20,6 -44,4 q-10,0 -12,-6z" fill="#6e5a48" '
+        'stroke="#3a2a1e" stroke-width="0.6"/>'
+        '<path d="M452,300 q24,4 48,-4 q6,-2 6,-12 q-4,10 -20,12 q-20,3 -34,4z" fill="#4e3e30"/>'  # belly in shadow
+        '<path d="M448,272 q-10,-8 -14,-22 l-6,-3 q-4,-6 0,-9 l10,2 q10,10 16,22z" fill="#66523f" stroke="#3a2a1e" stroke-width="0.6"/>'
+        '<path d="M425,240 q-2,-3 2,-5 l4,1 q-2,5 -6,4z" fill="#3a2e26"/>'  # muzzle
+        '<path d="M434,238 l-5,-11 l4,2z M438,239 l-1,-12 l4,3z" fill="#4a3a2e" stroke="#2a1e16" stroke-width="0.4"/>'  # ears
+        '<circle cx="432" cy="240" r="0.9" fill="#111"/>'
+        '<path d="M507,280 q8,6 6,20" stroke="#3e2e22" stroke-width="2" fill="none"/>'  # tail
+        '<path d="M458,266 q18,-10 36,0 l0,14 q-18,-6 -36,0z" fill="#8b6b44" stroke="#3a2a1e" stroke-width="0.5"/>'  # pack saddle
+        '<rect x="460" y="250" width="14" height="16" fill="#b89a64" stroke="#3a2a1e" stroke-width="0.5"/>'
+        '<rect x="476" y="252" width="16" height="14" fill="#9a7a48" stroke="#3a2a1e" stroke-width="0.5"/>'
+        '<path d="M460,258 h32" stroke="#5a4026" stroke-width="0.8"/>'
+        '<path d="M428,242 Q470,232 506,226" stroke="#7a6a4a" stroke-width="0.6" fill="none"/>')  # the halter rope
+add(f'<g id="mule" filter="url(#wf)">{mule}</g>')
+
+# ---- the men at work
+figs = []
+
+
+def put(*a, **k):
+    figs.append(figure(*a, **k))
+
+
+# a gentleman of the commission writing in his notebook by the tent
+put(158, 284, 56, pose(el_l=(0.1, -0.68), ha_l=(0.18, -0.7), el_r=(0.14, -0.64), ha_r=(0.22, -0.66)),
+    coat="#3e3a30", trousers="#cfc6b0", skin="#d0a884", hat="straw", hatc="#ece0b4", face=1)
+figs.append('<rect x="166" y="242" width="9" height="7" fill="#f6f1e4" stroke="#3e2e20" stroke-width="0.4" transform="rotate(-12 170 246)"/>')
+# the man with the mallet, driving in a peg of the tent
+put(372, 306, 58, pose(hip_l=(-0.06, -0.4), hip_r=(0.04, -0.42), kn_l=(-0.16, -0.2), kn_r=(0.16, -0.24),
+                       ft_l=(-0.2, 0), ft_r=(0.24, 0), sh_l=(0.06, -0.72), sh_r=(0.18, -0.7), neck=(0.14, -0.76),
+                       head=(0.2, -0.82), el_l=(0.22, -0.9), ha_l=(0.3, -1.0), el_r=(0.28, -0.56), ha_r=(0.36, -0.46)),
+    shirt="#f2ecdc", trousers="#e6dcc4", skin=SKIN[3], hat="straw", face=-1)
+figs.append('<path d="M355,248 L350,238" stroke="#5a3a20" stroke-width="1.4"/>'
+            '<rect x="344" y="232" width="10" height="6" fill="#7a5430" stroke="#3e2e20" stroke-width="0.4" transform="rotate(-30 349 235)"/>'
+            '<path d="M352,306 L351,294" stroke="#6a4a2a" stroke-width="1.6"/>')
+# a man in a ruana bringing firewood on his shoulder
+put(424, 330, 72, pose(head=(0.03, -0.93), el_l=(0.0, -0.92), ha_l=(0.08, -0.98), el_r=(0.15, -0.62), ha_r=(0.12, -0.5),
+                       kn_l=(0.1, -0.26), ft_l=(0.15, 0), kn_r=(-0.08, -0.25), ft_r=(-0.14, 0)),
+    shirt="#eee7d4", trousers="#e2d8c2", skin=SKIN[0], hat="straw", ruana="#a8402c", face=-1)
+figs.append('<path d="M398,258 L452,254 M400,262 L450,260 M402,254 L446,250" stroke="#6a4a2a" stroke-width="3.2" stroke-linecap="round"/>'
+            '<path d="M398,258 L452,254" stroke="#9a7a52" stroke-width="1" />')
+# the surveyor at his instrument on a tripod, looking through it
+put(184, 340, 80, pose(head=(0.08, -0.9), neck=(0.05, -0.83), sh_l=(-0.04, -0.8), sh_r=(0.1, -0.79),
+                       el_l=(0.12, -0.72), el_r=(0.2, -0.7), ha_l=(0.22, -0.83), ha_r=(0.26, -0.8),
+                       kn_l=(-0.09, -0.26), ft_l=(-0.14, 0)),
+    coat="#5a4a38", trousers="#ccc3ae", skin="#c89a72", hat="straw", hatc="#e0cf9a", face=1)
+figs.append('<path d="M212,340 L206,286 M206,286 L196,340 M206,286 L222,338" stroke="#4a3422" stroke-width="1.5"/>'
+            '<rect x="198" y="273" width="20" height="8" rx="2" fill="#b08a3a" stroke="#3e2e20" stroke-width="0.5"/>'
+            '<rect x="216" y="274" width="7" height="5" fill="#6a5020"/><circle cx="208" cy="283" r="2.5" fill="#8a6a2a"/>')
+# a man crouching at the fire, fanning it with a fan of palm
+put(262, 336, 66, pose(hip_l=(-0.1, -0.3), hip_r=(-0.02, -0.3), kn_l=(0.12, -0.42), kn_r=(0.2, -0.38),
+                       ft_l=(0.06, 0), ft_r=(0.14, 0), sh_l=(0.02, -0.68), sh_r=(0.16, -0.66), neck=(0.12, -0.72),
+                       head=(0.2, -0.79), el_l=(0.22, -0.5), el_r=(0.3, -0.52), ha_l=(0.36, -0.42), ha_r=(0.4, -0.52)),
+    shirt="#efe8d6", trousers="#e8e0cc", skin=SKIN[1], hat="straw", face=1)
+figs.append('<path d="M288,302 l8,-8 l4,6z" fill="#c8a860" stroke="#5a4020" stroke-width="0.4"/>')
+# the draughtsman of the commission, seated on a trunk, drawing on a board on his knees
+put(66, 334, 82, pose(hip_l=(-0.04, -0.2), hip_r=(0.05, -0.2), kn_l=(0.22, -0.24), kn_r=(0.3, -0.22),
+                      ft_l=(0.24, 0.15), ft_r=(0.34, 0.17), sh_l=(-0.04, -0.56), sh_r=(0.1, -0.55),
+                      neck=(0.04, -0.6), head=(0.08, -0.68), el_l=(0.1, -0.36), el_r=(0.24, -0.4),
+                      ha_l=(0.25, -0.36), ha_r=(0.32, -0.42)),
+    coat="#2f3a4c", trousers="#d9d2bf", skin="#caa07c", hat="top", face=1)
+figs.append('<polygon points="78,306 104,296 112,306 88,316" fill="#f7f3e6" stroke="#3e2e20" stroke-width="0.5"/>'
+            '<polygon points="78,306 88,316 88,318 78,308" fill="#6b4a2a"/>'
+            '<path d="M86,304 q6,-4 12,-2 q4,2 8,0" stroke="#7a6a58" stroke-width="0.5" fill="none"/>')  # his sketch
+# a cargo-bearer coming in from the right under a load, leaning forward on his staff
+put(512, 372, 90, pose(head=(-0.08, -0.88), neck=(-0.04, -0.8), sh_l=(-0.1, -0.77), sh_r=(0.04, -0.78),
+                       el_l=(-0.16, -0.6), ha_l=(-0.22, -0.52), el_r=(0.0, -0.6), ha_r=(-0.08, -0.5),
+                       kn_l=(-0.14, -0.27), ft_l=(-0.18, 0), kn_r=(0.05, -0.25), ft_r=(0.1, 0)),
+    shirt="#e9e2cf", trousers="#ddd3bc", skin=SKIN[4], hat="straw", face=1, load="#a27c4c")
+figs.append('<path d="M532,325 L545,374" stroke="#5a3a20" stroke-width="1.8"/>')
+add(f'<g id="figures" filter="url(#wf)">{"".join(figs)}</g>')
+
+# tent ropes and pegs
+ropes = ('<path d="M218,212 L150,292 M300,205 L352,294 M168,282 L160,294 M340,274 L346,282 '
+         'M410,222 L376,272 M452,220 L488,262" stroke="#7a6a50" stroke-width="0.6"/>'
+         '<path d="M218,212 L218,283 M300,205 L300,278" stroke="#6a5234" stroke-width="1.1"/>'
+         '<polygon points="168,282 218,212 300,205 340,274" fill="none" stroke="#6a5a46" stroke-width="0.6"/>'
+         '<polygon points="384,262 410,222 452,220 472,258" fill="none" stroke="#6a5a46" stroke-width="0.6"/>'
+         '<polygon points="300,196 360,190 394,222 318,231" fill="none" stroke="#5a4630" stroke-width="0.6"/>')
+add(f'<g id="pencil" filter="url(#pencil)" opacity="0.8">{ropes}</g>')
+
+# foreground plants at the lower corners, framing the scene
+fg = []
+for x0, y0, side in [(0, H, 1), (W, H, -1)]:
+    for k in range(9):
+        a = -math.pi / 2 + side * (0.2 + k * 0.13)
+        L = rng.uniform(40, 70)
+        ex, ey = x0 + math.cos(a) * L, y0 + math.sin(a) * L
+        fg.append(f'<path d="M{x0},{y0} Q{f(x0 + math.cos(a) * L * 0.4 + side * 10)},{f(y0 + math.sin(a) * L * 0.8)} {f(ex)},{f(ey)}" '
+                  f'stroke="{rng.choice(["#3f6a34", "#56803e", "#2f5a2e"])}" stroke-width="{f(rng.uniform(3, 5))}" '
+                  f'fill="none" stroke-linecap="round" stroke-dasharray="4 1"/>')
+layer("w3", "".join(fg), gid="foreground-plants")
+
+# the fire's warm light on those nearest to it
+add('<g id="fire-bloom" filter="url(#bloom)" style="mix-blend-mode:screen" opacity="0.45">'
+    '<ellipse cx="292" cy="312" rx="20" ry="11" fill="#ffcf70"/></g>')
+
+# grain of the paper over everything
+add('<rect id="grain" width="100%" height="100%" fill="#fff" filter="url(#paper)" style="mix-blend-mode:multiply"/>')
+add("</svg>")
+
+here = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(here, "form1-image1.svg"), "w", encoding="utf-8") as fh:
+    fh.write("\n".join(out) + "\n")
