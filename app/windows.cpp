@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QStyleFactory>
 
@@ -41,6 +42,7 @@ void start()
 {
     QApplication::setApplicationName(QStringLiteral(QUELBRANO_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUELBRANO_PRODUCT_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbrano.ico")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The program ends by its exit buttons, or when the pupil closes the last
     // window on the screen; a window merely hidden never ends it.

@@ -1,5 +1,7 @@
 // The application frame: start-up, the one instance of each window, the
 // window defaults, the message box and the end of the program.
+#include <QFile>
+#include <QImageReader>
 #include <QSignalSpy>
 
 #include "evaluation/form4.h"
@@ -23,6 +25,29 @@ private Q_SLOTS:
         QCOMPARE(windows, 1);
         QCOMPARE(QApplication::applicationName(), QString("Quelbrano1"));
         QCOMPARE(QApplication::applicationVersion(), QString("1.00"));
+    }
+
+    void iconGroupHasItsThreeImages()
+    {
+        // 32 x 32 in two colours, 32 x 32 and 16 x 16 in sixteen, as the
+        // icon directory lists them; and each one decodes.
+        QFile file(":/icons/quelbrano.ico");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ico = file.readAll();
+        QCOMPARE(ico.mid(0, 6), QByteArray("\0\0\1\0\3\0", 6));
+        QList<QList<int>> images;
+        for (int i = 0; i < 3; ++i) {
+            const auto* e = reinterpret_cast<const uchar*>(ico.constData()) + 6 + 16 * i;
+            images.append({e[0], e[1], e[6] | e[7] << 8});
+        }
+        QCOMPARE(images, (QList<QList<int>>{{32, 32, 1}, {32, 32, 4}, {16, 16, 4}}));
+        QImageReader reader(&file);
+        file.seek(0);
+        int decoded = 0;
+        do
+            decoded += !reader.read().isNull();
+        while (reader.jumpToNextImage());
+        QCOMPARE(decoded, 3);
     }
 
     void windowDefaults()
