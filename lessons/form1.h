@@ -13,6 +13,26 @@ public:
 
     // Inner panel
     forms::Frame* Capabrevantil;
+    QTextEdit* Text3;
+    forms::CommandButton* Command9;
+    forms::CommandButton* Command8;
+    forms::CommandButton* Command7;
+    forms::CommandButton* Command6;
+    forms::CommandButton* Command5;
+    forms::Frame* Frame2;
+    forms::Label* Label14;
+    forms::Label* Label13;
+    forms::Label* Label12;
+    QTextEdit* Text2;
+    forms::ImageBox* Image6;
+    forms::ImageBox* Image5;
+    forms::Label* Label15;
+    forms::Label* Label11;
+    forms::ImageBox* Image4;
+    forms::Shape* Shape1;
+    forms::ImageBox* Image3;
+    forms::Label* Label10;
+    forms::Label* Label9;
 
     // Main page
     forms::CommandButton* Command4;
@@ -36,6 +56,16 @@ public:
     void onCommand2Click();
     void onCommand3Click();
     void onCommand4Click();
+
+    void onCommand5Click();
+    void onCommand6Click();
+    void onCommand7Click();
+    void onCommand8Click();
+    void onCommand9Click();
+    void onImage3Click();
+    void onImage4Click();
+    void onImage5Click();
+    void onImage6Click();
 
 private:
     void buildMainPage();

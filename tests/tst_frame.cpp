@@ -4,8 +4,9 @@
 #include <QImageReader>
 #include <QSignalSpy>
 
-#include "evaluation/form4.h"
 #include "lessons/form1.h"
+#include "lessons/form2.h"
+#include "lessons/form3.h"
 #include "support.h"
 
 using namespace support;
@@ -67,12 +68,13 @@ private Q_SLOTS:
     void oneInstancePerWindow()
     {
         QCOMPARE(app::form1(), app::form1());
-        QCOMPARE(app::form4(), app::form4());
+        QCOMPARE(app::form2(), app::form2());
+        QCOMPARE(app::form3(), app::form3());
     }
 
     void endProgramClosesHiddenWindowsToo()
     {
-        app::form4()->hide();
+        app::form2()->hide();
         QSignalSpy ended(&forms::Program::instance(), &forms::Program::ended);
         forms::endProgram();
         QCOMPARE(ended.count(), 1);
@@ -84,7 +86,7 @@ private Q_SLOTS:
 
     void closingTheLastVisibleWindowEndsTheProgram()
     {
-        app::form4()->hide();  // exists, hidden
+        app::form2()->hide();  // exists, hidden
         QSignalSpy ended(&forms::Program::instance(), &forms::Program::ended);
         app::form1()->close();
         QCOMPARE(ended.count(), 1);
@@ -94,7 +96,7 @@ private Q_SLOTS:
     {
         Form1* first = app::form1();
         first->Command1->click();
-        app::form4()->show();  // another window on the screen: the program runs on
+        app::form2()->show();  // another window on the screen: the program runs on
         QSignalSpy ended(&forms::Program::instance(), &forms::Program::ended);
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
