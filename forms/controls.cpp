@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <qdrawutil.h>
@@ -53,7 +55,61 @@ void drawWrapped(QPainter& painter, const QRect& r, Qt::Alignment align, const Q
     QTextOption option(align);
     option.setWrapMode(QTextOption::WordWrap);
     option.setTabStopDistance(8 * painter.fontMetrics().averageCharWidth());
-    painter.drawText(QRectF(r), text, option);
+    const int spacing = lineSpacing(painter.font());
+    if (spacing == painter.fontMetrics().lineSpacing()) {
+        painter.drawText(QRectF(r), text, option);
+        return;
+    }
+    // Lines laid out one by one, at the spacing of the face the definition names.
+    QTextLayout layout(text, painter.font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(r.width());
+        line.setPosition(QPointF(0, height));
+        height += spacing;
+    }
+    layout.endLayout();
+    int top = r.top();
+    if (align & Qt::AlignVCenter)
+        top += (r.height() - height) / 2;
+    else if (align & Qt::AlignBottom)
+        top += r.height() - height;
+    layout.draw(&painter, QPointF(r.left(), top));
+}
+
+// The colours of an option button or a check box: its back colour fills it
+// (a button would fill with its Button colour) and its text colour draws
+// its caption.
+void setChoiceColours(QAbstractButton* button, const Def& def)
+{
+    QPalette p = button->palette();
+    p.setColor(QPalette::Window, colourOr(def.back, system(ButtonFace)));
+    p.setColor(QPalette::WindowText, colourOr(def.fore, system(ButtonText)));
+    p.setColor(QPalette::ButtonText, colourOr(def.fore, system(ButtonText)));
+    button->setPalette(p);
+    button->setBackgroundRole(QPalette::Window);
+    button->setAutoFillBackground(def.back != Transparent);
+}
+
+// An option button or a check box: its indicator at the left, centred in
+// height, and its caption wrapped beside it; grey when disabled.
+void paintChoice(QAbstractButton* button, QStyleOptionButton& option, QStyle::PrimitiveElement indicator,
+                 QStyle::PixelMetric width, QStyle::PixelMetric height)
+{
+    QPainter p(button);
+    const int w = button->style()->pixelMetric(width, &option, button);
+    const int h = button->style()->pixelMetric(height, &option, button);
+    option.rect = QRect(1, (button->height() - h) / 2, w, h);
+    button->style()->drawPrimitive(indicator, &option, &p, button);
+    const QRect text = button->rect().adjusted(w + 5, 0, 0, 0);
+    p.setPen(button->isEnabled() ? button->palette().color(QPalette::WindowText) : colour(system(GrayText)));
+    drawWrapped(p, text, Qt::AlignLeft | Qt::AlignVCenter, button->text());
+    if (button->hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(text.adjusted(-2, 0, -1, -1));
+    }
 }
 
 }  // namespace
@@ -280,11 +336,15 @@ QTextEdit* textBox(QWidget* parent, const Def& def)
     QString text = def.caption;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t->setPlainText(text);
-    if (def.centred) {
+    const int spacing = lineSpacing(t->font());
+    if (def.centred || spacing != QFontMetrics(t->font()).lineSpacing()) {
         QTextCursor all(t->document());
         all.select(QTextCursor::Document);
         QTextBlockFormat format;
-        format.setAlignment(Qt::AlignHCenter);
+        if (def.centred)
+            format.setAlignment(Qt::AlignHCenter);
+        if (spacing != QFontMetrics(t->font()).lineSpacing())
+            format.setLineHeight(spacing, QTextBlockFormat::FixedHeight);
         all.mergeBlockFormat(format);
     }
     t->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -307,7 +367,9 @@ QLineEdit* lineBox(QWidget* parent, const Def& def)
     auto* t = new QLineEdit(def.caption, parent);
     QPalette p = t->palette();
     p.setColor(QPalette::Base, colourOr(def.back, system(WindowBackground)));
-    p.setColor(QPalette::Text, colourOr(def.fore, system(WindowText)));
+    p.setColor(QPalette::Active, QPalette::Text, colourOr(def.fore, system(WindowText)));
+    p.setColor(QPalette::Inactive, QPalette::Text, colourOr(def.fore, system(WindowText)));
+    p.setColor(QPalette::Disabled, QPalette::Text, colour(system(GrayText)));
     t->setPalette(p);
     if (def.maxLength > 0)
         t->setMaxLength(def.maxLength);
@@ -316,28 +378,62 @@ QLineEdit* lineBox(QWidget* parent, const Def& def)
     return place(t, def);
 }
 
-QRadioButton* optionButton(QWidget* parent, const Def& def)
+OptionButton::OptionButton(QWidget* parent, const Def& def) : QRadioButton(def.caption, parent)
 {
-    auto* o = new QRadioButton(def.caption, parent);
-    QPalette p = o->palette();
-    p.setColor(QPalette::Window, colourOr(def.back, system(ButtonFace)));
-    p.setColor(QPalette::WindowText, colourOr(def.fore, system(ButtonText)));
-    p.setColor(QPalette::ButtonText, colourOr(def.fore, system(ButtonText)));
-    o->setPalette(p);
-    o->setAutoFillBackground(def.back != Transparent);
-    return place(o, def);
+    setChoiceColours(this, def);
+}
+
+void OptionButton::setValue(bool value)
+{
+    if (value || !isChecked()) {
+        setChecked(value);
+        return;
+    }
+    // Qt keeps the picked button of an exclusive group picked; clearing it
+    // takes the button out of the group for a moment.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintChoice(this, option, QStyle::PE_IndicatorRadioButton, QStyle::PM_ExclusiveIndicatorWidth,
+                QStyle::PM_ExclusiveIndicatorHeight);
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+OptionButton* optionButton(QWidget* parent, const Def& def)
+{
+    return place(new OptionButton(parent, def), def);
+}
+
+CheckBox::CheckBox(QWidget* parent, const Def& def) : QCheckBox(def.caption, parent)
+{
+    setChoiceColours(this, def);
+}
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintChoice(this, option, QStyle::PE_IndicatorCheckBox, QStyle::PM_IndicatorWidth, QStyle::PM_IndicatorHeight);
+}
+
+bool CheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
 }
 
 QCheckBox* checkBox(QWidget* parent, const Def& def)
 {
-    auto* c = new QCheckBox(def.caption, parent);
-    QPalette p = c->palette();
-    p.setColor(QPalette::Window, colourOr(def.back, system(ButtonFace)));
-    p.setColor(QPalette::WindowText, colourOr(def.fore, system(ButtonText)));
-    p.setColor(QPalette::ButtonText, colourOr(def.fore, system(ButtonText)));
-    c->setPalette(p);
-    c->setAutoFillBackground(def.back != Transparent);
-    return place(c, def);
+    return place(new CheckBox(parent, def), def);
 }
 
 }  // namespace forms

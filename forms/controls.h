@@ -121,6 +121,19 @@ private:
     bool pressed_ = false;
 };
 
+// A check box whose caption wraps at word boundaries beside its box, and
+// which takes a click anywhere on its rectangle. Disabled, it draws in the
+// grey of disabled controls.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const Def& def);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool hitButton(const QPoint& pos) const override;
+};
+
 // A rectangle outline; its inside is transparent and it takes no click, so a
 // click reaches what lies beneath it.
 class Shape : public QWidget {
@@ -134,6 +147,22 @@ protected:
 private:
     int width_;
     QColor colour_;
+};
+
+// An option button whose caption wraps at word boundaries beside its
+// circle, and which takes a click anywhere on its rectangle. Its value can be
+// set to false even while it is the one picked in its group (which leaves the
+// group with none picked). Disabled, it draws in the grey of disabled
+// controls.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget* parent, const Def& def);
+    void setValue(bool value);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool hitButton(const QPoint& pos) const override;
 };
 
 // A straight line between two points (twips), of a width in pixels.
@@ -160,9 +189,10 @@ Line* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, in
            quint32 colour = Default);
 // A multi-line text box (for the lessons: locked, with or without a scroll bar).
 QTextEdit* textBox(QWidget* parent, const Def& def);
-// A single-line text box.
+// A single-line text box. Disabled, it draws its text in the usual grey of
+// disabled text rather than in its own text colour.
 QLineEdit* lineBox(QWidget* parent, const Def& def);
-QRadioButton* optionButton(QWidget* parent, const Def& def);
+OptionButton* optionButton(QWidget* parent, const Def& def);
 QCheckBox* checkBox(QWidget* parent, const Def& def);
 
 }  // namespace forms

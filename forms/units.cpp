@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 namespace forms {
 
@@ -52,6 +53,15 @@ QString substituteFamily(const QString& face)
         return QStringLiteral("Archivo Narrow");
     // "MS Sans Serif" and "Arial Unicode MS": Liberation Sans has Arial's metrics.
     return QStringLiteral("Liberation Sans");
+}
+
+int lineSpacing(const QFont& font)
+{
+    // Archivo Narrow spaces its lines at 1.37 em; "Franklin Gothic Medium
+    // Cond", which it stands for, at about 1.13 em.
+    if (font.family() == QLatin1String("Archivo Narrow") && font.pixelSize() > 0)
+        return qRound(font.pixelSize() * 1.13);
+    return QFontMetrics(font).lineSpacing();
 }
 
 QFont font(const Font& f)

@@ -38,6 +38,10 @@ struct Font {
 QFont font(const Font& f);
 // The family that stands in for a face name of the definitions.
 QString substituteFamily(const QString& face);
+// The distance from one line of text to the next, in pixels. A substitute
+// whose own lines lie wider apart than those of the face it stands for is
+// drawn at that face's spacing, so the same lines fit in the same boxes.
+int lineSpacing(const QFont& font);
 
 // A lesson text of assets/texts, as stored: UTF-8 with CR LF line ends.
 QString text(const char* name);

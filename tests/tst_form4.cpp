@@ -1,11 +1,509 @@
-// Placeholder, filled in with its window.
-#include <QTest>
+// The evaluation window: the instructions at the first opening, the fifteen
+// questions, the grading with its marks, counts, percentage and verdict, the
+// lock, and "Regresa" with its reset. Driven through the real widgets, from
+// Form1's "EVALUACION" as the pupil opens it.
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QRadioButton>
+#include <QSignalSpy>
 
-class Placeholder : public QObject {
+#include "evaluation/form4.h"
+#include "lessons/form1.h"
+#include "support.h"
+
+using namespace support;
+
+namespace {
+
+const QString instructions = QStringLiteral(
+    " INSTRUCCIONES: la siguiente evaluación consta de 15 preguntas: 5 de apareamiento y  10 de seleción múltiple "
+    "y verdadero y falso, se debe seleccionar una respuesta en cada pregunta, de lo contrario esta sera tomada como "
+    "equivocada, si tienes alguna duda puedes hacer click en el botón Regresar que te permitirá consultar de nuevo "
+    "los temas");
+
+const QString veryGood = QStringLiteral("FELICITACIONES TU PUNTAJE ES MUY BUENO");
+const QString perfect = QStringLiteral("FELICITACIONES TU PUNTAJE FUE PERFECTO");
+const QString moreStudy = QStringLiteral("FALTA UN POCO MAS DE ESTUDIO, TE INVITO A REPETIR LA LECCION");
+
+// Options in each group, Option1 to Option10.
+const int groupSize[10] = {3, 3, 3, 2, 2, 2, 3, 3, 3, 3};
+
+// The pupil's picks, one a group (Option1 first): an index, or -1 for none.
+using Picks = QList<int>;
+const Picks none{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+const Picks allRight{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const QStringList keys{"3", "1", "4", "5", "2"};
+
+QString optionName(int group, int index)
+{
+    return QStringLiteral("Option%1(%2)").arg(group).arg(index);
+}
+
+QList<QRadioButton*> options(Form4* w)
+{
+    QList<QRadioButton*> all;
+    for (int g = 1; g <= 10; ++g)
+        for (int i = 0; i < groupSize[g - 1]; ++i)
+            all << control<QRadioButton>(w, qPrintable(optionName(g, i)));
+    return all;
+}
+
+QList<QLineEdit*> boxes(Form4* w)
+{
+    return {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5};
+}
+
+// Types into a box as the pupil does: keys for Latin letters and digits,
+// the input method for other scripts.
+void type(QLineEdit* box, const QString& text)
+{
+    bool latin = true;
+    for (QChar c : text)
+        latin = latin && c.unicode() < 0x80;
+    if (latin) {
+        QTest::keyClicks(box, text);
+    } else {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(box, &event);
+    }
+}
+
+void answer(Form4* w, const QStringList& texts, const Picks& picks)
+{
+    for (int b = 0; b < 5; ++b)
+        type(boxes(w)[b], texts[b]);
+    for (int g = 1; g <= 10; ++g)
+        if (picks[g - 1] >= 0)
+            click(control<QRadioButton>(w, qPrintable(optionName(g, picks[g - 1]))));
+}
+
+QLabel* mark(Form4* w, int group, bool correct)
+{
+    return control<QLabel>(w, qPrintable(QStringLiteral("P%1%2").arg(group).arg(correct ? 'C' : 'I')));
+}
+
+QStringList visibleMarks(Form4* w)
+{
+    QStringList names;
+    for (int g = 1; g <= 10; ++g)
+        for (bool correct : {true, false})
+            if (mark(w, g, correct)->isVisibleTo(w))
+                names << mark(w, g, correct)->objectName();
+    return names;
+}
+
+}  // namespace
+
+class TestForm4 : public QObject {
     Q_OBJECT
+
+    // Opens the evaluation from Form1's "EVALUACION"; at the first opening
+    // the instructions box is answered as the pupil would.
+    Form4* open(MessageBoxSeen* seen = nullptr)
+    {
+        MessageBoxSeen ignored;
+        answerNextMessageBox(seen ? seen : &ignored);
+        click(app::form1()->Command4);
+        Form4* w = app::form4();
+        if (!QTest::qWaitForWindowExposed(w))
+            qWarning("Form4 not exposed");
+        // With no box to answer, the armed answer runs now, while what it
+        // writes to still exists, and finds nothing.
+        QCoreApplication::processEvents();
+        return w;
+    }
+
+    // The state of an open, ungraded evaluation with nothing answered.
+    void verifyOpenAndEmpty(Form4* w, bool fifteenShown)
+    {
+        for (QRadioButton* o : options(w)) {
+            QVERIFY2(!o->isChecked(), qPrintable(o->objectName()));
+            QVERIFY2(o->isEnabled(), qPrintable(o->objectName()));
+        }
+        QCOMPARE(visibleMarks(w), QStringList());
+        for (QLineEdit* box : boxes(w))
+            QCOMPARE(box->text(), QString());
+        for (QLineEdit* box : {w->RC, w->RI, w->pr})
+            QCOMPARE(box->text(), QString());
+        for (QLabel* l : {w->Label38, w->Label39, w->Label40, w->Label41, w->Label42})
+            QCOMPARE(l->text(), QString());
+        QCOMPARE(w->Label13->isVisibleTo(w), fifteenShown);
+        QVERIFY(w->validar->isEnabled());
+        QVERIFY(w->Command1->isEnabled());
+        QVERIFY(w->SALIR->isEnabled());
+        QCOMPARE(int(w->totalCorrect), 0);
+        QCOMPARE(int(w->totalIncorrect), 0);
+        QCOMPARE(int(w->matchingCorrect), 0);
+        QCOMPARE(int(w->selectionCorrect), 0);
+    }
+
+    // The focus stops met by pressing Tab from the focused control until the
+    // focus comes round again.
+    QStringList tabStops(Form4* w)
+    {
+        QStringList stops{w->focusWidget()->objectName()};
+        for (int i = 0; i < 100; ++i) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            if (w->focusWidget()->objectName() == stops.first())
+                break;
+            stops << w->focusWidget()->objectName();
+        }
+        return stops;
+    }
+
 private Q_SLOTS:
-    void nothingYet() {}
+    void initTestCase() { QCOMPARE(QLocale::system().decimalPoint(), QString(",")); }
+    void init() { startProgram(); }
+    void cleanup() { endProgram(); }
+
+    void firstOpeningShowsTheInstructionsAloneThenTheEmptyEvaluation()
+    {
+        MessageBoxSeen seen;
+        Form4* w = open(&seen);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.windowsBehind, QStringList());
+        QCOMPARE(seen.title, QApplication::applicationName());
+        QCOMPARE(seen.text, instructions);
+        QCOMPARE(seen.text.size(), 339);
+
+        QCOMPARE(visibleWindows(), QStringList{"Form4"});
+        QCOMPARE(w->windowTitle(), QString("EVALUACIÓN"));
+        QCOMPARE(w->size(), QSize(1045, 703));
+        verifyOpenAndEmpty(w, false);
+        QCOMPARE(w->focusWidget(), w->Command1);
+    }
+
+    void grading_data()
+    {
+        QTest::addColumn<QStringList>("texts");  // Text1 to Text5
+        QTest::addColumn<Picks>("picks");
+        QTest::addColumn<QString>("matching");   // Label38
+        QTest::addColumn<QString>("selection");  // Label40
+        QTest::addColumn<QString>("correct");    // RC
+        QTest::addColumn<QString>("incorrect");  // RI
+        QTest::addColumn<QString>("percentage");
+        QTest::addColumn<QString>("verdict");
+
+        const QStringList empty{"", "", "", "", ""};
+        QTest::newRow("nothing answered") << empty << none << "0" << "0" << "0" << "15" << "0" << moreStudy;
+        QTest::newRow("everything right") << keys << allRight << "5" << "10" << "15" << "0" << "100" << perfect;
+        QTest::newRow("everything wrong")
+            << QStringList{"1", "2", "3", "4", "5"} << Picks{1, 2, 1, 1, 1, 1, 2, 1, 2, 1} << "0" << "0" << "0"
+            << "15" << "0" << moreStudy;
+        QTest::newRow("11 correct") << keys << Picks{0, 0, 0, 0, 0, 0, 1, 2, -1, 1} << "5" << "6" << "11" << "4"
+                                    << "73,3333333333333" << moreStudy;
+        QTest::newRow("12 correct") << QStringList{"3", "1", "4", "5", "9"} << Picks{0, 0, 0, 0, 0, 0, 0, 0, 2, -1}
+                                    << "4" << "8" << "12" << "3" << "80" << veryGood;
+        QTest::newRow("14 correct") << keys << Picks{0, 0, 0, 1, 0, 0, 0, 0, 0, 0} << "5" << "9" << "14" << "1"
+                                    << "93,3333333333333" << veryGood;
+        QTest::newRow("all matching right, no option")
+            << keys << none << "5" << "0" << "5" << "10" << "33,3333333333333" << moreStudy;
+        // One wrong matching answer beside fourteen right ones.
+        const struct {
+            const char* row;
+            int box;
+            QString text;
+        } wrong[] = {
+            {"blank before the key", 1, " 1"},
+            {"blank after the key", 1, "1 "},
+            {"key twice", 1, "11"},
+            {"look-alike letter", 1, "l"},
+            {"another digit in a one-character box", 0, "8"},
+            {"empty one-character box", 2, ""},
+            {"digit of another script", 3, QString::fromUtf8("٥")},
+            {"full-width digit", 4, QString::fromUtf8("２")},
+        };
+        for (const auto& row : wrong) {
+            QStringList texts = keys;
+            texts[row.box] = row.text;
+            QTest::newRow(row.row) << texts << allRight << "4" << "10" << "14" << "1" << "93,3333333333333"
+                                   << veryGood;
+        }
+    }
+
+    void grading()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(Picks, picks);
+        QFETCH(QString, matching);
+        QFETCH(QString, selection);
+        QFETCH(QString, correct);
+        QFETCH(QString, incorrect);
+        QFETCH(QString, percentage);
+        QFETCH(QString, verdict);
+
+        Form4* w = open();
+        answer(w, texts, picks);
+        click(w->validar);
+
+        QStringList marks;
+        for (int g = 1; g <= 10; ++g)
+            marks << QStringLiteral("P%1%2").arg(g).arg(picks[g - 1] == 0 ? 'C' : 'I');
+        QCOMPARE(visibleMarks(w), marks);
+        QCOMPARE(w->Label38->text(), matching);
+        QCOMPARE(w->Label39->text(), QString("/5"));
+        QCOMPARE(w->Label40->text(), selection);
+        QCOMPARE(w->Label41->text(), QString("/10"));
+        QVERIFY(w->Label13->isVisibleTo(w));
+        QCOMPARE(w->Label13->text(), QString("15"));
+        QCOMPARE(w->RC->text(), correct);
+        QCOMPARE(w->RI->text(), incorrect);
+        QCOMPARE(w->pr->text(), percentage);
+        QCOMPARE(w->Label42->text(), verdict);
+        for (QLabel* l : {w->Label38, w->Label39, w->Label40, w->Label41})  // no score cut off
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->objectName()));
+
+        // The lock: the picks are gone and nothing can be picked or graded
+        // again; the typed answers stay.
+        QVERIFY(!w->validar->isEnabled());
+        QVERIFY(w->SALIR->isEnabled());
+        for (QRadioButton* o : options(w)) {
+            QVERIFY2(!o->isChecked(), qPrintable(o->objectName()));
+            QVERIFY2(!o->isEnabled(), qPrintable(o->objectName()));
+        }
+        for (int b = 0; b < 5; ++b)
+            QCOMPARE(boxes(w)[b]->text(), texts[b]);
+        QCOMPARE(w->totalCorrect + w->totalIncorrect, 15);
+        QCOMPARE(w->totalCorrect, w->matchingCorrect + w->selectionCorrect);
+        QCOMPARE(QString::number(w->totalCorrect), correct);
+    }
+
+    void afterGradingNothingCanBePickedOrCountedAgain()
+    {
+        Form4* w = open();
+        answer(w, keys, allRight);
+        click(w->validar);
+        click(w->Option1[0]);
+        click(w->Option3[2]);
+        QVERIFY(!w->Option1[0]->isChecked());
+        QVERIFY(!w->Option3[2]->isChecked());
+        click(w->validar);
+        QTest::keyClick(w->validar, Qt::Key_Space);
+        QCOMPARE(w->RC->text(), QString("15"));
+        QCOMPARE(int(w->totalCorrect), 15);
+        QCOMPARE(int(w->totalIncorrect), 0);
+    }
+
+    void optionsExcludeEachOtherOnlyWithinTheirGroup()
+    {
+        Form4* w = open();
+        click(w->Option5[0]);  // "Liberal" of question 5
+        click(w->Option6[0]);  // "Liberal" of question 6
+        QVERIFY(w->Option5[0]->isChecked());
+        QVERIFY(w->Option6[0]->isChecked());
+        click(w->Option3[2]);
+        click(w->Option3[0]);
+        QVERIFY(w->Option3[0]->isChecked());
+        QVERIFY(!w->Option3[2]->isChecked());
+        QVERIFY(!w->Option3[1]->isChecked());
+        // A click anywhere on the option's rectangle picks it, also beyond
+        // the end of its caption.
+        QRadioButton* o = w->Option1[0];
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(o->width() - 3, o->height() / 2));
+        QVERIFY(o->isChecked());
+    }
+
+    void matchingBoxesTakeAnyTextUpToTheirLimit_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Text1 holds one character") << "Text1" << "12" << "1";
+        QTest::newRow("Text3 holds one character") << "Text3" << "12" << "1";
+        QTest::newRow("Text2 holds a line") << "Text2" << "12" << "12";
+        QTest::newRow("Text4 holds a line") << "Text4" << "12" << "12";
+        QTest::newRow("Text5 holds a line") << "Text5" << "12" << "12";
+        QTest::newRow("a letter") << "Text1" << "a" << "a";
+        QTest::newRow("blanks and letters") << "Text4" << " x 7 " << " x 7 ";
+    }
+    void matchingBoxesTakeAnyTextUpToTheirLimit()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        Form4* w = open();
+        auto* b = control<QLineEdit>(w, qPrintable(box));
+        type(b, typed);
+        QCOMPARE(b->text(), kept);
+    }
+
+    void aVeryLongPasteIsAWrongAnswer()
+    {
+        Form4* w = open();
+        QApplication::clipboard()->setText(QString(200000, QLatin1Char('1')));
+        QTest::keyClick(w->Text2, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(w->Text2->text().startsWith(QLatin1String("1111")));
+        click(w->validar);
+        QCOMPARE(w->RI->text(), QString("15"));
+    }
+
+    void regresaBeforeGradingKeepsEverythingForTheNextOpening()
+    {
+        Form4* w = open();
+        type(w->Text1, "3");
+        type(w->Text4, "7");
+        click(w->Option2[1]);
+        click(w->Option9[0]);
+        click(w->Command1);
+        QCOMPARE(visibleWindows(), QStringList{"Form1"});
+        QVERIFY(w->validar->isEnabled());
+        QCOMPARE(int(w->totalCorrect), 0);
+        QCOMPARE(int(w->totalIncorrect), 0);
+
+        MessageBoxSeen seen;
+        QCOMPARE(open(&seen), w);
+        QVERIFY(!seen.shown);
+        QCOMPARE(visibleWindows(), QStringList{"Form4"});
+        QCOMPARE(w->Text1->text(), QString("3"));
+        QCOMPARE(w->Text4->text(), QString("7"));
+        QVERIFY(w->Option2[1]->isChecked());
+        QVERIFY(w->Option9[0]->isChecked());
+        QCOMPARE(visibleMarks(w), QStringList());
+
+        click(w->validar);  // counts from 0: Text1 and Option9(0) are right
+        QCOMPARE(w->RC->text(), QString("2"));
+        QCOMPARE(w->RI->text(), QString("13"));
+    }
+
+    void regresaAfterGradingResetsForANewAttempt()
+    {
+        Form4* w = open();
+        answer(w, keys, allRight);
+        click(w->validar);
+        type(w->Text2, "9");  // still editable after grading; the results stay
+        QCOMPARE(w->Text2->text(), QString("19"));
+        QCOMPARE(w->RC->text(), QString("15"));
+        click(w->Command1);
+        QCOMPARE(visibleWindows(), QStringList{"Form1"});
+
+        MessageBoxSeen seen;
+        open(&seen);
+        QVERIFY(!seen.shown);
+        verifyOpenAndEmpty(w, true);
+
+        // Answers given without grading survive another "Regresa".
+        answer(w, keys, allRight);
+        click(w->Command1);
+        open();
+        QCOMPARE(w->Text5->text(), QString("2"));
+        QVERIFY(w->Option10[0]->isChecked());
+
+        // A second grading counts from 0, not on top of the first.
+        click(w->validar);
+        QCOMPARE(w->RC->text(), QString("15"));
+        QCOMPARE(w->RI->text(), QString("0"));
+        QCOMPARE(w->Label42->text(), perfect);
+    }
+
+    void regresaShowsForm1AsItWasLeft()
+    {
+        // Form1 left on its inner panel, the evaluation opened the way the
+        // other lesson windows open it.
+        app::form1()->Capabrevantil->setVisible(true);
+        MessageBoxSeen seen;
+        answerNextMessageBox(&seen);
+        app::form1()->hide();
+        app::form4()->show();
+        QVERIFY(seen.shown);
+        click(app::form4()->Command1);
+        QCOMPARE(visibleWindows(), QStringList{"Form1"});
+        QVERIFY(app::form1()->Capabrevantil->isVisibleTo(app::form1()));
+    }
+
+    void salirEndsTheProgram()
+    {
+        Form4* w = open();
+        QSignalSpy ended(&forms::Program::instance(), &forms::Program::ended);
+        click(w->SALIR);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(visibleWindows(), QStringList());
+    }
+
+    void tabStopsInOrder()
+    {
+        Form4* w = open();
+        const QStringList stops = tabStops(w);
+        // One stop a group, entered at its first option in the keyboard order.
+        QStringList expected{"Command1", "Text5", "Text4", "Text3", "Text2", "Text1", "Option3(0)", "validar"};
+        for (int g = 10; g >= 1; --g)
+            if (g != 3)
+                expected << optionName(g, groupSize[g - 1] - 1);
+        expected << "SALIR";
+        QCOMPARE(stops, expected);
+
+        click(w->validar);
+        w->Command1->setFocus();
+        QCOMPARE(tabStops(w), (QStringList{"Command1", "Text5", "Text4", "Text3", "Text2", "Text1", "SALIR"}));
+    }
+
+    void rendering()
+    {
+        Form4* w = open();
+        const QImage before = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(before.pixelColor(3, 3), QColor(255, 128, 0));  // the orange window
+        const QPoint band = w->Label42->geometry().center();
+        QCOMPARE(before.pixelColor(band), QColor(64, 64, 64));  // the empty verdict band
+        // "Label19" lies under Frame8 and never shows.
+        auto* label20 = control<QLabel>(w, "Label20");
+        QVERIFY(w->childAt(label20->geometry().center()) != label20);
+
+        // The marks that overlap their question labels lie above them.
+        const QStringList overlapping{"P1C", "P4I", "P6C", "P6I", "P7C", "P7I"};
+        auto overlap = [w](const QString& name) {
+            auto* m = control<QLabel>(w, qPrintable(name));
+            auto* question = control<QLabel>(m->parentWidget(), qPrintable("Label" + name.mid(1, 1)));
+            const QRect r = m->geometry() & question->geometry();
+            return QRect(m->parentWidget()->mapTo(w, r.topLeft()), r.size());
+        };
+        for (const QString& name : overlapping)
+            QCOMPARE(w->childAt(overlap(name).center())->objectName(), "Label" + name.mid(1, 1));
+        answer(w, keys, allRight);
+        click(w->validar);
+        for (const QString& name : QStringList{"P1C", "P6C", "P7C"})
+            QCOMPARE(w->childAt(overlap(name).center())->objectName(), name);
+        click(w->Command1);
+        open();
+        answer(w, keys, none);
+        click(w->validar);
+        for (const QString& name : QStringList{"P4I", "P6I", "P7I"})
+            QCOMPARE(w->childAt(overlap(name).center())->objectName(), name);
+
+        // The opaque "X" of question 10 covers the end of the question text
+        // with the frame's green: where the text was, only the mark shows.
+        const QImage after = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect covered = overlap("P4I");
+        // Pixels of dark text: black or grey, not the red of an "X".
+        const auto dark = [](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.value() < 140 && c.hsvSaturation() < 60;
+                }
+            return n;
+        };
+        QVERIFY(dark(before.copy(covered)) > 0);
+        QCOMPARE(dark(after.copy(covered)), 0);
+        const QRect p4i(w->P4I->mapTo(w, QPoint(0, 0)), w->P4I->size());
+        QCOMPARE(after.copy(p4i), w->P4I->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        // The "X" of question 9 has no background: the frame's light blue
+        // shows round the letter.
+        QCOMPARE(after.pixelColor(w->P10I->mapTo(w, QPoint(2, 2))), QColor(128, 128, 255));
+        // The incorrect count, on its white box, is readable.
+        const QImage ri = w->RI->grab().toImage();
+        QVERIFY(dark(ri.copy(ri.rect().adjusted(4, 4, -4, -4))) > 0);
+    }
 };
 
-QTEST_MAIN(Placeholder)
+int main(int argc, char* argv[])
+{
+    // The pupil's regional settings write decimals with a comma.
+    qputenv("LC_ALL", "es_CO.UTF-8");
+    QApplication application(argc, argv);
+    TestForm4 test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_form4.moc"

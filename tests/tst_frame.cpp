@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QSignalSpy>
 
+#include "evaluation/form4.h"
 #include "lessons/form1.h"
 #include "lessons/form2.h"
 #include "lessons/form3.h"
@@ -70,6 +71,27 @@ private Q_SLOTS:
         QCOMPARE(app::form1(), app::form1());
         QCOMPARE(app::form2(), app::form2());
         QCOMPARE(app::form3(), app::form3());
+    }
+
+    void firstTouchRunsTheLoadOncePerCreation()
+    {
+        // Form4's load shows the instructions box: once at its first touch,
+        // not at later ones, and again after the window was closed.
+        MessageBoxSeen first, second, third;
+        answerNextMessageBox(&first);
+        Form4* f = app::form4();
+        QVERIFY(first.shown);
+        QVERIFY(!f->isVisible());  // the load ran before anything else: nothing shown yet
+        answerNextMessageBox(&second);
+        f->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(app::form4(), f);
+        QVERIFY(!second.shown);
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        answerNextMessageBox(&third);
+        QVERIFY(app::form4() != nullptr);
+        QVERIFY(third.shown);
     }
 
     void endProgramClosesHiddenWindowsToo()

@@ -1,9 +1,12 @@
 // Renders the program's windows to PNG files, as the pupil sees them at their
-// first showing, and each lesson window again with its inner panel open:
+// first showing, each lesson window again with its inner panel open, and the
+// evaluation once more after a grading:
 //   snapshot <folder>
 // Run it with QT_QPA_PLATFORM=offscreen to need no display.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "app/windows.h"
 #include "evaluation/form4.h"
@@ -35,6 +38,38 @@ void snapshot(forms::Window* window, const QString& folder)
     window->hide();
 }
 
+// Dismisses the message box that comes up next (the evaluation's
+// instructions, at its first opening), as the pupil would.
+void answerNextMessageBox()
+{
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+}
+
+// The evaluation graded with some answers given, some right and some wrong.
+void snapshotGraded(Form4* window, const QString& folder)
+{
+    window->show();
+    window->Text1->setText(QStringLiteral("3"));
+    window->Text2->setText(QStringLiteral("1"));
+    window->Text3->setText(QStringLiteral("2"));
+    window->Text4->setText(QStringLiteral("5"));
+    window->Option1[0]->setChecked(true);
+    window->Option2[1]->setChecked(true);
+    window->Option3[0]->setChecked(true);
+    window->Option4[0]->setChecked(true);
+    window->Option6[1]->setChecked(true);
+    window->Option7[0]->setChecked(true);
+    window->Option8[0]->setChecked(true);
+    window->Option9[2]->setChecked(true);
+    window->Option10[0]->setChecked(true);
+    window->validar->click();
+    save(window, folder, window->objectName().toLower() + QStringLiteral("-graded"));
+    window->hide();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -46,6 +81,8 @@ int main(int argc, char* argv[])
     snapshot(app::form1(), folder);
     snapshot(app::form2(), folder);
     snapshot(app::form3(), folder);
+    answerNextMessageBox();
     snapshot(app::form4(), folder);
+    snapshotGraded(app::form4(), folder);
     return 0;
 }
