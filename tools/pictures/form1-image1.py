@@ -83,7 +83,7 @@ defs = [
 <filter id="smoke" x="-30%" y="-30%" width="160%" height="160%">
   <feTurbulence type="fractalNoise" baseFrequency="0.03" numOctaves="3" seed="8" result="t"/>
   <feDisplacementMap in="SourceGraphic" in2="t" scale="22" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feGaussianBlur in="d" stdDeviation="3"/>
+  <feGaussianBlur in="d" stdDeviation="6"/>
 </filter>
 <filter id="paper" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
   <feTurbulence type="fractalNoise" baseFrequency="0.55" numOctaves="4" seed="2" result="n"/>
@@ -91,6 +91,11 @@ defs = [
     <feDistantLight azimuth="225" elevation="55"/>
   </feDiffuseLighting>
   <feColorMatrix in="lit" type="matrix" values="0.16 0 0 0 0.85  0 0.16 0 0 0.84  0 0 0.16 0 0.81  0 0 0 0 1"/>
+</filter>
+<filter id="edge" x="-10%" y="-10%" width="120%" height="120%">
+  <feTurbulence type="fractalNoise" baseFrequency="0.06" numOctaves="3" seed="12" result="t"/>
+  <feDisplacementMap in="SourceGraphic" in2="t" scale="12" xChannelSelector="R" yChannelSelector="G" result="d"/>
+  <feGaussianBlur in="d" stdDeviation="0.8"/>
 </filter>
 <filter id="bloom" x="-50%" y="-50%" width="200%" height="200%">
   <feGaussianBlur stdDeviation="5"/>
@@ -182,10 +187,15 @@ def figure(x, y, h, pose, shirt="#f3eee2", trousers="#ece5d4", skin="#a87450", h
         fx, fy = P[f"ft_{s}"]
         o.append(f'<ellipse cx="{f(fx + face*h*0.03)}" cy="{f(fy)}" rx="{f(h*0.05)}" ry="{f(h*0.02)}" fill="{shade(skin,0.8)}"/>')
     # the body: a long coat for the gentlemen of the commission, a shirt for the others
+    # left and right as seen on the page, whichever way he faces
+    sl, sr = sorted([sl, sr])
+    hl, hr = sorted([hl, hr])
     if coat:
-        kl, kr = P["kn_l"], P["kn_r"]
+        kl, kr = sorted([P["kn_l"], P["kn_r"]])
         low = max(kl[1], kr[1]) - h * 0.04
-        c = [sl, sr, (hr[0] + h*0.02, hr[1]), (max(hr[0], kr[0]) + h*0.05, low), (min(hl[0], kl[0]) - h*0.05, low), hl]
+        if low < hl[1] + h * 0.12:  # seated: the skirts of the coat fall over the thighs
+            low = hl[1] + h * 0.1
+        c = [sl, sr, (hr[0] + h*0.02, hr[1]), (hr[0] + h*0.06, low), (hl[0] - h*0.06, low), (hl[0] - h*0.02, hl[1])]
         poly(c, coat)
         o.append(f'<path d="M{f(P["neck"][0])},{f(P["neck"][1])} l{f(face*h*0.03)},{f(h*0.1)}" stroke="#f3eee2" stroke-width="{f(h*0.03)}"/>')
     else:
@@ -194,7 +204,7 @@ def figure(x, y, h, pose, shirt="#f3eee2", trousers="#ece5d4", skin="#a87450", h
     if ruana:
         nx, ny = P["neck"]
         r = [(nx - h*0.05, ny), (nx + h*0.05, ny), (sr[0] + h*0.08, sr[1] + h*0.06),
-             (hr[0] + h*0.1, hr[1] - h*0.02), (hl[0] - h*0.1, hl[1] - h*0.02), (sl[0] - h*0.08, sl[1] + h*0.06)]
+             (hr[0] + h*0.13, hr[1] + h*0.01), (hl[0] - h*0.13, hl[1] + h*0.01), (sl[0] - h*0.08, sl[1] + h*0.06)]
         poly(r, ruana)
         o.append(f'<path d="M{f(hl[0]-h*0.08)},{f(hl[1]-h*0.07)} L{f(hr[0]+h*0.08)},{f(hr[1]-h*0.07)}" '
                  f'stroke="#2a3050" stroke-width="{f(h*0.02)}" opacity="0.7"/>')
@@ -246,7 +256,10 @@ add('<rect id="paper" width="100%" height="100%" fill="#f4ecd8"/>')
 layer("w1", f'<rect x="-10" y="-10" width="{W+20}" height="250" fill="url(#sky)" opacity="0.85"/>', gid="sky")
 clouds = "".join(f'<path d="{blob(cx, cy, rx, ry, 10, 0.3)}" fill="#fbf6ea"/>'
                  for cx, cy, rx, ry in [(140, 40, 60, 14), (190, 55, 45, 10), (330, 30, 70, 13), (420, 62, 50, 9)])
-layer("w2", clouds, blend="normal", opacity=0.8, gid="clouds")
+cloud_shadow = "".join(f'<path d="{blob(cx + 6, cy + ry * 0.6, rx * 0.8, ry * 0.45, 9, 0.3)}" fill="#8d9bb0"/>'
+                       for cx, cy, rx, ry in [(140, 40, 60, 14), (190, 55, 45, 10), (330, 30, 70, 13), (420, 62, 50, 9)])
+layer("w1", clouds, blend="normal", opacity=0.75, gid="clouds")
+layer("w1", cloud_shadow, opacity=0.35, gid="cloud-shadows")
 
 # far mountains: two cool washes, the farther paler
 m1 = [(-10, 150), (30, 128), (70, 136), (120, 104), (160, 112), (205, 92), (250, 106), (300, 96), (345, 118),
@@ -318,8 +331,8 @@ def tree(cx, base, height, spread, greens, seed=0):
     return "".join(trunk), "".join(shade_), "".join(mid), "".join(light_)
 
 
-greens_l = ["#4f7d3f", "#3f6b3a", "#24452a", "#a9c46e"]
-greens_r = ["#5a8444", "#46733d", "#2a4b2e", "#b3cb78"]
+greens_l = ["#4f7d3f", "#3f6b3a", "#24452a", "#8fb060"]
+greens_r = ["#5a8444", "#46733d", "#2a4b2e", "#97b565"]
 parts = [[], [], [], []]
 for cx, base, hgt, spr, sd, gr in [(100, 222, 160, 46, 2, greens_l), (470, 220, 150, 44, 5, greens_r),
                                    (28, 262, 240, 64, 1, greens_l), (512, 258, 236, 64, 4, greens_r)]:
@@ -330,10 +343,10 @@ for i, (fid, gid) in enumerate([("w3", "tree-trunks"), ("w2", "tree-shade"), ("w
     pass
 layer("w3", "".join(parts[0][:2]), gid="far-tree-trunks")
 layer("w2", "".join(parts[1][:2]) + "".join(parts[2][:2]), gid="far-tree-leaves")
-layer("w4", "".join(parts[3][:2]), blend="normal", opacity=0.55, gid="far-tree-light")
+layer("w4", "".join(parts[3][:2]), blend="normal", opacity=0.4, gid="far-tree-light")
 layer("w3", "".join(parts[0][2:]), gid="tree-trunks")
 layer("w2", "".join(parts[1][2:]) + "".join(parts[2][2:]), gid="tree-leaves")
-layer("w4", "".join(parts[3][2:]), blend="normal", opacity=0.55, gid="tree-light")
+layer("w4", "".join(parts[3][2:]), blend="normal", opacity=0.4, gid="tree-light")
 
 
 def yarumo(cx, base, height, seed=0):
@@ -353,7 +366,7 @@ def yarumo(cx, base, height, seed=0):
             a = -math.pi / 2 + (j - 3) * 0.5
             lx, ly = ex + math.cos(a) * 9, ey + math.sin(a) * 4 + 6
             shade_.append(f'<path d="{blob(lx + 1.5, ly + 2.5, 6.5, 2.6, 6, 0.4, r)}" fill="#4e6b4c"/>')
-            leaves.append(f'<path d="{blob(lx, ly, 7, 3.4, 7, 0.4, r)}" fill="{r.choice(["#b3c2ad", "#9db096", "#cbd4c4"])}"/>')
+            leaves.append(f'<path d="{blob(lx, ly, 7, 3.4, 7, 0.4, r)}" fill="{r.choice(["#a3b59c", "#8fa588", "#b6c4ae"])}"/>')
     return "".join(trunk), "".join(shade_), "".join(leaves)
 
 
@@ -444,8 +457,8 @@ add(f'<g id="fire-wood" filter="url(#wf)">{fire}</g>')
 flames = ('<path d="M285,320 q-2,-12 6,-20 q0,8 5,10 q2,-10 8,-14 q-2,10 4,14 q3,4 -1,10z" fill="#f09a2a"/>'
           '<path d="M291,320 q0,-8 5,-12 q1,6 4,8 q2,-4 4,-6 q0,6 0,10z" fill="#fce27a"/>')
 layer("w4", flames, blend="normal", gid="flames")
-smoke = ('<path d="M298,272 C292,240 312,220 302,190 C294,160 322,140 342,112 C352,98 372,92 384,70" stroke="#9a9a9a" '
-         'stroke-width="16" fill="none" stroke-linecap="round" opacity="0.35"/>')
+smoke = ('<path d="M298,272 C292,240 312,220 302,190 C294,160 322,140 342,112 C352,98 372,92 384,70" stroke="#a8a8a8" '
+         'stroke-width="24" fill="none" stroke-linecap="round" opacity="0.4"/>')
 add(f'<g id="smoke" filter="url(#smoke)" style="mix-blend-mode:multiply">{smoke}</g>')
 tripod = ('<path d="M278,330 L298,270 M318,330 L298,270 M294,332 L298,270" stroke="#4e3420" stroke-width="1.7"/>'
           '<path d="M298,270 L298,292" stroke="#2a2a2a" stroke-width="0.8"/>'
@@ -454,20 +467,26 @@ tripod = ('<path d="M278,330 L298,270 M318,330 L298,270 M294,332 L298,270" strok
 add(f'<g id="tripod" filter="url(#wf)">{tripod}</g>')
 
 # a mule with its pack saddle, tied to the big tree on the right
-mule = ('<path d="M446,300 l-2,26 M454,300 l1,26 M490,298 l2,27 M500,296 l0,27" stroke="#4e3e30" stroke-width="4" stroke-linecap="round"/>'
-        '<path d="M442,292 q-4,-22 12,-26 q22,-5 40,0 q12,4 12,16 q0,10 -8,12 q-20,6 -44,4 q-10,0 -12,-6z" fill="#6e5a48" '
+mule = ('<g transform="translate(452,296) scale(0.95)">'
+        '<path d="M8,-28 L6,0 M46,-30 L48,0" stroke="#3e3026" stroke-width="4" stroke-linecap="round"/>'  # far legs
+        '<path d="M62,-44 q8,8 4,26" stroke="#3e2e22" stroke-width="2.4" fill="none"/>'  # tail
+        '<path d="M2,-34 q-2,-16 14,-18 q22,-4 38,0 q10,3 10,14 q0,10 -8,12 q-20,5 -42,3 q-10,-1 -12,-11z" fill="#6e5a48" '
         'stroke="#3a2a1e" stroke-width="0.6"/>'
-        '<path d="M452,300 q24,4 48,-4 q6,-2 6,-12 q-4,10 -20,12 q-20,3 -34,4z" fill="#4e3e30"/>'  # belly in shadow
-        '<path d="M448,272 q-10,-8 -14,-22 l-6,-3 q-4,-6 0,-9 l10,2 q10,10 16,22z" fill="#66523f" stroke="#3a2a1e" stroke-width="0.6"/>'
-        '<path d="M425,240 q-2,-3 2,-5 l4,1 q-2,5 -6,4z" fill="#3a2e26"/>'  # muzzle
-        '<path d="M434,238 l-5,-11 l4,2z M438,239 l-1,-12 l4,3z" fill="#4a3a2e" stroke="#2a1e16" stroke-width="0.4"/>'  # ears
-        '<circle cx="432" cy="240" r="0.9" fill="#111"/>'
-        '<path d="M507,280 q8,6 6,20" stroke="#3e2e22" stroke-width="2" fill="none"/>'  # tail
-        '<path d="M458,266 q18,-10 36,0 l0,14 q-18,-6 -36,0z" fill="#8b6b44" stroke="#3a2a1e" stroke-width="0.5"/>'  # pack saddle
-        '<rect x="460" y="250" width="14" height="16" fill="#b89a64" stroke="#3a2a1e" stroke-width="0.5"/>'
-        '<rect x="476" y="252" width="16" height="14" fill="#9a7a48" stroke="#3a2a1e" stroke-width="0.5"/>'
-        '<path d="M460,258 h32" stroke="#5a4026" stroke-width="0.8"/>'
-        '<path d="M428,242 Q470,232 506,226" stroke="#7a6a4a" stroke-width="0.6" fill="none"/>')  # the halter rope
+        '<path d="M8,-26 q24,4 48,-2 q6,-2 8,-10 q-4,10 -20,11 q-20,2 -36,1z" fill="#4e3e30"/>'  # belly in shadow
+        '<path d="M14,-28 L15,0 M54,-30 L55,0" stroke="#5a483a" stroke-width="4.2" stroke-linecap="round"/>'  # near legs
+        '<path d="M4,1 h5 M13,1 h5 M45,1 h5 M53,1 h5" stroke="#1e1812" stroke-width="2"/>'  # hooves
+        '<path d="M6,-36 L16,-50 Q6,-58 -6,-62 L-12,-54 Q-2,-50 6,-36z" fill="#66523f" stroke="#3a2a1e" stroke-width="0.6"/>'  # neck
+        '<path d="M-4,-65 q-12,2 -20,13 q-2,5 2,6 q7,0 11,-4 q7,-6 11,-8z" fill="#5e4a3a" stroke="#3a2a1e" stroke-width="0.6"/>'  # head
+        '<path d="M-22,-48 q2,2 6,1" stroke="#2a2018" stroke-width="0.8" fill="none"/>'
+        '<path d="M-6,-64 l2,-15 l3,4z M-10,-63 l-1,-15 l3,3z" fill="#4a3a2e" stroke="#2a1e16" stroke-width="0.4"/>'  # ears
+        '<circle cx="-11" cy="-59" r="1" fill="#111"/>'
+        '<path d="M14,-52 q16,-8 32,0 l0,14 q-16,-6 -32,0z" fill="#8b6b44" stroke="#3a2a1e" stroke-width="0.5"/>'  # pack saddle
+        '<rect x="14" y="-68" width="15" height="17" fill="#b89a64" stroke="#3a2a1e" stroke-width="0.5"/>'
+        '<rect x="30" y="-66" width="17" height="15" fill="#9a7a48" stroke="#3a2a1e" stroke-width="0.5"/>'
+        '<rect x="24" y="-68" width="5" height="17" fill="#7a5e38"/><rect x="42" y="-66" width="5" height="15" fill="#6a4e2e"/>'
+        '<path d="M14,-60 h33" stroke="#5a4026" stroke-width="0.8"/>'
+        '<path d="M-14,-52 Q20,-70 62,-78" stroke="#7a6a4a" stroke-width="0.7" fill="none"/>'  # the halter rope to the tree
+        '</g>')
 add(f'<g id="mule" filter="url(#wf)">{mule}</g>')
 
 # ---- the men at work
@@ -482,20 +501,20 @@ def put(*a, **k):
 put(158, 284, 56, pose(el_l=(0.1, -0.68), ha_l=(0.18, -0.7), el_r=(0.14, -0.64), ha_r=(0.22, -0.66)),
     coat="#3e3a30", trousers="#cfc6b0", skin="#d0a884", hat="straw", hatc="#ece0b4", face=1)
 figs.append('<rect x="166" y="242" width="9" height="7" fill="#f6f1e4" stroke="#3e2e20" stroke-width="0.4" transform="rotate(-12 170 246)"/>')
-# the man with the mallet, driving in a peg of the tent
-put(372, 306, 58, pose(hip_l=(-0.06, -0.4), hip_r=(0.04, -0.42), kn_l=(-0.16, -0.2), kn_r=(0.16, -0.24),
-                       ft_l=(-0.2, 0), ft_r=(0.24, 0), sh_l=(0.06, -0.72), sh_r=(0.18, -0.7), neck=(0.14, -0.76),
-                       head=(0.2, -0.82), el_l=(0.22, -0.9), ha_l=(0.3, -1.0), el_r=(0.28, -0.56), ha_r=(0.36, -0.46)),
-    shirt="#f2ecdc", trousers="#e6dcc4", skin=SKIN[3], hat="straw", face=-1)
-figs.append('<path d="M355,248 L350,238" stroke="#5a3a20" stroke-width="1.4"/>'
-            '<rect x="344" y="232" width="10" height="6" fill="#7a5430" stroke="#3e2e20" stroke-width="0.4" transform="rotate(-30 349 235)"/>'
-            '<path d="M352,306 L351,294" stroke="#6a4a2a" stroke-width="1.6"/>')
+# the man with the mallet, kneeling to drive in a peg of the tent
+put(368, 302, 60, pose(hip_l=(-0.02, -0.36), hip_r=(0.04, -0.37), kn_l=(0.16, -0.32), ft_l=(0.18, 0),
+                       kn_r=(-0.1, -0.03), ft_r=(-0.32, -0.02), sh_l=(0.1, -0.7), sh_r=(0.2, -0.68), neck=(0.18, -0.73),
+                       head=(0.25, -0.8), el_l=(0.24, -0.9), ha_l=(0.3, -1.0), el_r=(0.32, -0.52), ha_r=(0.38, -0.36)),
+    shirt="#f2ecdc", trousers="#d8cdb2", skin=SKIN[3], hat="straw", face=-1)
+figs.append('<path d="M350,242 L355,254" stroke="#5a3a20" stroke-width="1.4"/>'
+            '<rect x="343" y="236" width="11" height="7" fill="#7a5430" stroke="#3e2e20" stroke-width="0.4" transform="rotate(-25 348 239)"/>'
+            '<path d="M345,302 L344,282" stroke="#6a4a2a" stroke-width="1.8"/>')
 # a man in a ruana bringing firewood on his shoulder
-put(424, 330, 72, pose(head=(0.03, -0.93), el_l=(0.0, -0.92), ha_l=(0.08, -0.98), el_r=(0.15, -0.62), ha_r=(0.12, -0.5),
+figs.append('<path d="M372,279 L428,274 M374,283 L426,279 M376,275 L422,270" stroke="#6a4a2a" stroke-width="3.2" stroke-linecap="round"/>'
+            '<path d="M372,279 L428,274" stroke="#9a7a52" stroke-width="1" />')
+put(402, 338, 72, pose(head=(0.03, -0.93), el_l=(-0.02, -0.76), ha_l=(0.08, -0.84), el_r=(0.15, -0.62), ha_r=(0.12, -0.5),
                        kn_l=(0.1, -0.26), ft_l=(0.15, 0), kn_r=(-0.08, -0.25), ft_r=(-0.14, 0)),
     shirt="#eee7d4", trousers="#e2d8c2", skin=SKIN[0], hat="straw", ruana="#a8402c", face=-1)
-figs.append('<path d="M398,258 L452,254 M400,262 L450,260 M402,254 L446,250" stroke="#6a4a2a" stroke-width="3.2" stroke-linecap="round"/>'
-            '<path d="M398,258 L452,254" stroke="#9a7a52" stroke-width="1" />')
 # the surveyor at his instrument on a tripod, looking through it
 put(184, 340, 80, pose(head=(0.08, -0.9), neck=(0.05, -0.83), sh_l=(-0.04, -0.8), sh_r=(0.1, -0.79),
                        el_l=(0.12, -0.72), el_r=(0.2, -0.7), ha_l=(0.22, -0.83), ha_r=(0.26, -0.8),
@@ -505,8 +524,8 @@ figs.append('<path d="M212,340 L206,286 M206,286 L196,340 M206,286 L222,338" str
             '<rect x="198" y="273" width="20" height="8" rx="2" fill="#b08a3a" stroke="#3e2e20" stroke-width="0.5"/>'
             '<rect x="216" y="274" width="7" height="5" fill="#6a5020"/><circle cx="208" cy="283" r="2.5" fill="#8a6a2a"/>')
 # a man crouching at the fire, fanning it with a fan of palm
-put(262, 336, 66, pose(hip_l=(-0.1, -0.3), hip_r=(-0.02, -0.3), kn_l=(0.12, -0.42), kn_r=(0.2, -0.38),
-                       ft_l=(0.06, 0), ft_r=(0.14, 0), sh_l=(0.02, -0.68), sh_r=(0.16, -0.66), neck=(0.12, -0.72),
+put(262, 336, 66, pose(hip_l=(-0.06, -0.2), hip_r=(0.0, -0.2), kn_l=(0.14, -0.36), kn_r=(0.2, -0.33),
+                       ft_l=(0.02, 0), ft_r=(0.1, 0), sh_l=(0.02, -0.68), sh_r=(0.16, -0.66), neck=(0.12, -0.72),
                        head=(0.2, -0.79), el_l=(0.22, -0.5), el_r=(0.3, -0.52), ha_l=(0.36, -0.42), ha_r=(0.4, -0.52)),
     shirt="#efe8d6", trousers="#e8e0cc", skin=SKIN[1], hat="straw", face=1)
 figs.append('<path d="M288,302 l8,-8 l4,6z" fill="#c8a860" stroke="#5a4020" stroke-width="0.4"/>')
@@ -520,11 +539,11 @@ figs.append('<polygon points="78,306 104,296 112,306 88,316" fill="#f7f3e6" stro
             '<polygon points="78,306 88,316 88,318 78,308" fill="#6b4a2a"/>'
             '<path d="M86,304 q6,-4 12,-2 q4,2 8,0" stroke="#7a6a58" stroke-width="0.5" fill="none"/>')  # his sketch
 # a cargo-bearer coming in from the right under a load, leaning forward on his staff
-put(512, 372, 90, pose(head=(-0.08, -0.88), neck=(-0.04, -0.8), sh_l=(-0.1, -0.77), sh_r=(0.04, -0.78),
-                       el_l=(-0.16, -0.6), ha_l=(-0.22, -0.52), el_r=(0.0, -0.6), ha_r=(-0.08, -0.5),
-                       kn_l=(-0.14, -0.27), ft_l=(-0.18, 0), kn_r=(0.05, -0.25), ft_r=(0.1, 0)),
-    shirt="#e9e2cf", trousers="#ddd3bc", skin=SKIN[4], hat="straw", face=1, load="#a27c4c")
-figs.append('<path d="M532,325 L545,374" stroke="#5a3a20" stroke-width="1.8"/>')
+put(506, 384, 92, pose(head=(0.09, -0.88), neck=(0.05, -0.8), sh_l=(-0.04, -0.78), sh_r=(0.1, -0.77),
+                       el_l=(0.0, -0.6), ha_l=(0.08, -0.5), el_r=(0.18, -0.62), ha_r=(0.24, -0.56),
+                       kn_l=(-0.05, -0.25), ft_l=(-0.12, 0), kn_r=(0.14, -0.27), ft_r=(0.18, 0)),
+    shirt="#e9e2cf", trousers="#ddd3bc", skin=SKIN[4], hat="straw", face=-1, load="#a27c4c")
+figs.append('<path d="M484,332 L472,386" stroke="#5a3a20" stroke-width="1.8"/>')
 add(f'<g id="figures" filter="url(#wf)">{"".join(figs)}</g>')
 
 # tent ropes and pegs
@@ -552,6 +571,9 @@ layer("w3", "".join(fg), gid="foreground-plants")
 add('<g id="fire-bloom" filter="url(#bloom)" style="mix-blend-mode:screen" opacity="0.45">'
     '<ellipse cx="292" cy="312" rx="20" ry="11" fill="#ffcf70"/></g>')
 
+# the edge of the painted area, where the washes stop short of the sheet's border
+add(f'<path id="unpainted-edge" fill="#f4ecd8" fill-rule="evenodd" filter="url(#edge)" '
+    f'd="M-30,-30 H{W+30} V{H+30} H-30Z M7,6 H{W-7} V{H-6} H7Z"/>')
 # grain of the paper over everything
 add('<rect id="grain" width="100%" height="100%" fill="#fff" filter="url(#paper)" style="mix-blend-mode:multiply"/>')
 add("</svg>")
