@@ -4,10 +4,13 @@
 // pupil would.
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "app/windows.h"
@@ -15,12 +18,15 @@
 
 namespace support {
 
-// Starts the program as main() does and waits for the start window.
-inline void startProgram()
+// Starts the program as main() does; true once the start window is on the screen.
+inline bool startProgram()
 {
     app::start();
-    QWidget* first = QApplication::activeWindow();
-    Q_UNUSED(first);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w->isVisible())
+            return QTest::qWaitForWindowExposed(w);
+    return false;
 }
 
 // Ends the program and lets the windows go, so the next test starts afresh.
@@ -43,6 +49,53 @@ T* control(QWidget* window, const char* name)
 inline void click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// True when keys typed into the (locked) text box change nothing.
+inline bool takesNoTyping(QTextEdit* t)
+{
+    const QString before = t->toPlainText();
+    t->setFocus();
+    QTest::keyClicks(t, "abc");
+    QTest::keyClick(t, Qt::Key_Backspace);
+    QTest::keyClick(t, Qt::Key_Delete);
+    QTest::keyClick(t, Qt::Key_Return);
+    return t->toPlainText() == before;
+}
+
+// A lesson text split at its CR LF line ends; the text's last line end leaves
+// an empty entry at the end.
+inline QStringList lines(const QString& text)
+{
+    return text.split(QStringLiteral("\r\n"));
+}
+
+// The encoding of a JPEG file as its first frame header says it:
+// 0xC0 baseline, 0xC2 progressive, 0 none found.
+inline int jpegFrameKind(const QByteArray& data)
+{
+    qsizetype i = 2;  // after the start-of-image marker
+    while (i + 4 <= data.size() && quint8(data[i]) == 0xFF) {
+        const quint8 marker = quint8(data[i + 1]);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return marker;
+        i += 2 + (quint8(data[i + 2]) << 8 | quint8(data[i + 3]));
+    }
+    return 0;
+}
+
+constexpr int Baseline = 0xC0;
+constexpr int Progressive = 0xC2;
+
+// The picture of that name in assets/pictures decodes to its size, stored in
+// the form given (Baseline or Progressive).
+inline void verifyPicture(const QString& name, QSize size, int form)
+{
+    QFile file(QStringLiteral(":/pictures/%1.jpg").arg(name));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+    const QByteArray data = file.readAll();
+    QCOMPARE(QImage::fromData(data, "JPEG").size(), size);
+    QCOMPARE(jpegFrameKind(data), form);
 }
 
 // The program's windows that are on the screen, by name.

@@ -35,11 +35,7 @@ QColor pixel(QWidget* w, int xTwips, int yTwips)
 class TestForm1 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        startProgram();
-        QVERIFY(QTest::qWaitForWindowExposed(app::form1()));
-    }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { endProgram(); }
 
     void startState()
@@ -170,13 +166,7 @@ private Q_SLOTS:
     void lessonTextScrollsButTakesNoTyping()
     {
         QTextEdit* t = app::form1()->Text1;
-        const QString before = t->toPlainText();
-        t->setFocus();
-        QTest::keyClicks(t, "abc");
-        QTest::keyClick(t, Qt::Key_Backspace);
-        QTest::keyClick(t, Qt::Key_Delete);
-        QCOMPARE(t->toPlainText(), before);
-        QVERIFY(t->isReadOnly());
+        QVERIFY(takesNoTyping(t));
         QVERIFY(t->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(t->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(t->verticalScrollBar()->maximum() > 0);
@@ -191,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(text.size(), 1050);
         QVERIFY(text.startsWith("Trevinal gobernó de 1849 a 1853. Fue elegido con el apoyo"));
         QVERIFY(text.endsWith("\r\n"));
-        QStringList lines = text.split("\r\n");
+        QStringList lines = support::lines(text);
         QCOMPARE(lines.takeLast(), QString());
         QCOMPARE(lines.size(), 21);
         QVERIFY(!text.contains(QRegularExpression("[^\r]\n|\r[^\n]")));
@@ -210,18 +200,16 @@ private Q_SLOTS:
 
     void picturesAtTheirSizes_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("Image1") << ":/pictures/form1-image1.jpg" << QSize(537, 388);
-        QTest::newRow("Image2") << ":/pictures/form1-image2.jpg" << QSize(480, 350);
+        QTest::newRow("Image1") << "form1-image1" << QSize(537, 388);
+        QTest::newRow("Image2") << "form1-image2" << QSize(480, 350);
     }
     void picturesAtTheirSizes()
     {
-        QFETCH(QString, file);
+        QFETCH(QString, name);
         QFETCH(QSize, size);
-        const QImage image(file);
-        QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), size);
+        verifyPicture(name, size, Baseline);
     }
 
     void noDropPointer()

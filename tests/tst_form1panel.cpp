@@ -58,23 +58,12 @@ void awayToTheSecondWindowAndBack(Form1* f)
     app::form1()->show();
 }
 
-// A lesson text split at its CR LF line ends; the text's last line end leaves
-// an empty entry at the end.
-QStringList lines(const QString& text)
-{
-    return text.split(QStringLiteral("\r\n"));
-}
-
 }  // namespace
 
 class TestForm1Panel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        startProgram();
-        QVERIFY(QTest::qWaitForWindowExposed(app::form1()));
-    }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { endProgram(); }
 
     void firstOpeningShowsTheEngravingAndNoQuestions()
@@ -317,13 +306,7 @@ private Q_SLOTS:
         click(f->Command2);
         auto* t = control<QTextEdit>(f->Capabrevantil, name.toLatin1());
         QVERIFY(t);
-        const QString before = t->toPlainText();
-        t->setFocus();
-        QTest::keyClicks(t, "abc");
-        QTest::keyClick(t, Qt::Key_Backspace);
-        QTest::keyClick(t, Qt::Key_Delete);
-        QCOMPARE(t->toPlainText(), before);
-        QVERIFY(t->isReadOnly());
+        QVERIFY(takesNoTyping(t));
         QVERIFY(t->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(t->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(t->verticalScrollBar()->maximum() > 0);
@@ -392,26 +375,18 @@ private Q_SLOTS:
 
     void picturesAtTheirSizes_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("Image3") << ":/pictures/form1-image3.jpg" << QSize(333, 496);
-        QTest::newRow("Image4") << ":/pictures/form1-image4.jpg" << QSize(640, 406);
-        QTest::newRow("Image5") << ":/pictures/form1-image5.jpg" << QSize(499, 331);
-        QTest::newRow("Image6") << ":/pictures/form1-image6.jpg" << QSize(198, 208);
+        QTest::newRow("Image3") << "form1-image3" << QSize(333, 496);
+        QTest::newRow("Image4") << "form1-image4" << QSize(640, 406);
+        QTest::newRow("Image5") << "form1-image5" << QSize(499, 331);
+        QTest::newRow("Image6") << "form1-image6" << QSize(198, 208);
     }
     void picturesAtTheirSizes()
     {
-        QFETCH(QString, file);
+        QFETCH(QString, name);
         QFETCH(QSize, size);
-        const QImage image(file);
-        QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), size);
-        // Baseline JPEG: a start-of-frame 0 segment, no progressive one.
-        QFile jpeg(file);
-        QVERIFY(jpeg.open(QIODevice::ReadOnly));
-        const QByteArray bytes = jpeg.readAll();
-        QVERIFY(bytes.contains(QByteArray("\xFF\xC0", 2)));
-        QVERIFY(!bytes.contains(QByteArray("\xFF\xC2", 2)));
+        verifyPicture(name, size, Baseline);
     }
 
     void rendering()

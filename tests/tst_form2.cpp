@@ -68,30 +68,12 @@ void openAndReveal(Form2* f)
     click(f->Command7);
 }
 
-// The encoding of a JPEG file as its first frame header says it:
-// 0xC0 baseline, 0xC2 progressive, 0 none found.
-int jpegFrameKind(const QByteArray& data)
-{
-    qsizetype i = 2;  // after the start-of-image marker
-    while (i + 4 <= data.size() && quint8(data[i]) == 0xFF) {
-        const quint8 marker = quint8(data[i + 1]);
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return marker;
-        i += 2 + (quint8(data[i + 2]) << 8 | quint8(data[i + 3]));
-    }
-    return 0;
-}
-
 }  // namespace
 
 class TestForm2 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        startProgram();
-        QVERIFY(QTest::qWaitForWindowExposed(app::form1()));
-    }
+    void init() { QVERIFY(startProgram()); }
     void cleanup() { endProgram(); }
 
     void startState()
@@ -359,14 +341,8 @@ private Q_SLOTS:
                                                   "2-En qué consistió la Regeneración?\n"));
         QCOMPARE(f->Text3->frameShape(), QFrame::NoFrame);
         QCOMPARE(f->Text3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        for (QTextEdit* t : QList<QTextEdit*>{f->Text1, f->Text2, f->Text3}) {
-            const QString before = t->toPlainText();
-            t->setFocus();
-            QTest::keyClicks(t, "abc");
-            QTest::keyClick(t, Qt::Key_Backspace);
-            QTest::keyClick(t, Qt::Key_Delete);
-            QCOMPARE(t->toPlainText(), before);
-        }
+        for (QTextEdit* t : QList<QTextEdit*>{f->Text1, f->Text2, f->Text3})
+            QVERIFY2(takesNoTyping(t), qPrintable(t->objectName()));
         QCOMPARE(f->Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(f->Text2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
@@ -454,11 +430,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        QFile file(":/pictures/" + name + ".jpg");
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray data = file.readAll();
-        QCOMPARE(QImage::fromData(data, "JPEG").size(), size);
-        QCOMPARE(jpegFrameKind(data), 0xC0);  // baseline
+        verifyPicture(name, size, Baseline);
     }
 };
 
