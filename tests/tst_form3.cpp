@@ -1,11 +1,509 @@
-// Placeholder, filled in with its window.
-#include <QTest>
+// The third lesson window: its main page on the origin of the parties and its
+// inner panel Capagondalbe on the government of Gondalbe.
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTextEdit>
 
-class Placeholder : public QObject {
+#include "evaluation/form4.h"
+#include "lessons/form1.h"
+#include "lessons/form2.h"
+#include "lessons/form3.h"
+#include "support.h"
+
+using namespace support;
+
+namespace {
+
+Form3* shownForm3()
+{
+    Form3* w = app::form3();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        qWarning("Form3 not exposed");
+    return w;
+}
+
+// Clicks the controls named in turn: "Command5", or "Capagondalbe/Command7"
+// for a control inside a container. The evaluation's instructions box, should
+// a click bring it up, is answered as a pupil would.
+void clickPath(QWidget* window, const QStringList& path)
+{
+    for (const QString& step : path) {
+        QWidget* w = window;
+        for (const QString& name : step.split(QLatin1Char('/')))
+            w = w ? control(w, name.toLatin1().constData()) : nullptr;
+        QVERIFY2(w, qPrintable(step));
+        QVERIFY2(w->isVisibleTo(window), qPrintable(step + " is hidden"));
+        static MessageBoxSeen seen;
+        answerNextMessageBox(&seen);
+        click(w);
+    }
+}
+
+bool shown(QWidget* window, const char* name)
+{
+    QWidget* w = control(window, name);
+    return w && w->isVisibleTo(window);
+}
+
+// The line starts "1-", "2-", ... of a text, as numbers.
+QList<int> numberedLines(const QString& text)
+{
+    QList<int> numbers;
+    static const QRegularExpression item(QStringLiteral("^(\\d)-"), QRegularExpression::MultilineOption);
+    for (auto m = item.globalMatch(text); m.hasNext();)
+        numbers << m.next().captured(1).toInt();
+    return numbers;
+}
+
+}  // namespace
+
+class TestForm3 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void nothingYet() {}
+    void init() { QVERIFY(startProgram()); }
+    void cleanup() { endProgram(); }
+
+    void windowAndFirstFocus()
+    {
+        Form3* w = shownForm3();
+        QCOMPARE(w->windowTitle(), QString("Aplicativo Histórico- Inst. Educativa Bermeloro- Grado Quinto"));
+        QCOMPARE(w->size(), QSize(989, 690));
+        QCOMPARE(w->focusWidget(), w->Text1);
+        QVERIFY(!w->Capagondalbe->isVisibleTo(w));
+    }
+
+    // Tab runs along the window's order over what is visible: the lesson state
+    // offers the two lists and "monitoreo mis logros>>>>" alone.
+    void keyboardOrder_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("lesson") << QStringList{} << QStringList{"Text2", "Command5", "Text1"};
+        QTest::newRow("questions, panel open")
+            << QStringList{"Command5", "Command2"}
+            << QStringList{"Text2",    "Command1", "Command2", "Command3", "Command4", "Command5", "Text3",
+                           "Command6", "Text4",    "Command7", "Command8", "Command9", "Text1"};
+    }
+    void keyboardOrder()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, order);
+        Form3* w = shownForm3();
+        clickPath(w, clicks);
+        w->Text1->setFocus();
+        for (const QString& next : order) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(w->focusWidget()->objectName(), next);
+        }
+    }
+
+    // The main page before and after "monitoreo mis logros>>>>", and after a
+    // second click, which changes nothing.
+    void mainPageStates_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        for (const char* name : {"Image1", "Label6", "Shape1", "Shape2", "Label8"})
+            QTest::newRow(name) << name << true << false;
+        for (const char* name : {"Text3", "Command1", "Command2", "Command3", "Command4"})
+            QTest::newRow(name) << name << false << true;
+        for (const char* name :
+             {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7", "Text1", "Text2", "Command5"})
+            QTest::newRow(name) << name << true << true;
+    }
+    void mainPageStates()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        Form3* w = shownForm3();
+        const QByteArray n = name.toLatin1();
+        QCOMPARE(shown(w, n), before);
+        click(w->Command5);
+        QCOMPARE(shown(w, n), after);
+        click(w->Command5);
+        QCOMPARE(shown(w, n), after);
+        QVERIFY(!w->Capagondalbe->isVisibleTo(w));
+    }
+
+    // The panel's two toggles: the paintings at one place, the house and the
+    // question frame at another. On the frame, only its own surface (caption,
+    // margins, the gap between its two questions) turns it back.
+    void panelToggles_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("image2");
+        QTest::addColumn<bool>("image4");
+        QTest::addColumn<bool>("image3");
+        QTest::addColumn<bool>("frame1");
+        QTest::newRow("at first") << QStringList{} << true << false << true << false;
+        QTest::newRow("painting") << QStringList{"Image2"} << false << true << true << false;
+        QTest::newRow("painting back") << QStringList{"Image2", "Image4"} << true << false << true << false;
+        QTest::newRow("painting again")
+            << QStringList{"Image2", "Image4", "Image2"} << false << true << true << false;
+        QTest::newRow("house") << QStringList{"Image3"} << true << false << false << true;
+        QTest::newRow("Label12 does nothing")
+            << QStringList{"Image3", "Label12", "Label12"} << true << false << false << true;
+        QTest::newRow("Label13 does nothing") << QStringList{"Image3", "Label13"} << true << false << false << true;
+        QTest::newRow("frame caption") << QStringList{"Image3", "Frame1@20,5"} << true << false << true << false;
+        QTest::newRow("frame left margin") << QStringList{"Image3", "Frame1@3,100"} << true << false << true << false;
+        QTest::newRow("frame right margin")
+            << QStringList{"Image3", "Frame1@253,100"} << true << false << true << false;
+        QTest::newRow("frame bottom margin")
+            << QStringList{"Image3", "Frame1@100,170"} << true << false << true << false;
+        QTest::newRow("between the questions")
+            << QStringList{"Image3", "Frame1@100,72"} << true << false << true << false;
+        QTest::newRow("house again")
+            << QStringList{"Image3", "Frame1@3,100", "Image3"} << true << false << false << true;
+        QTest::newRow("independent") << QStringList{"Image2", "Image3"} << false << true << false << true;
+    }
+    void panelToggles()
+    {
+        QFETCH(QStringList, clicks);
+        Form3* w = shownForm3();
+        click(w->Command5);
+        click(w->Command2);
+        for (const QString& c : clicks) {
+            const QStringList at = c.split(QLatin1Char('@'));
+            QWidget* target = control(w->Capagondalbe, at[0].toLatin1().constData());
+            QVERIFY(target && target->isVisibleTo(w));
+            if (at.size() == 1) {
+                click(target);
+                continue;
+            }
+            const QStringList xy = at[1].split(QLatin1Char(','));
+            const QPoint pos(xy[0].toInt(), xy[1].toInt());
+            QCOMPARE(target->childAt(pos), nullptr);  // the frame's own surface
+            QTest::mouseClick(target, Qt::LeftButton, {}, pos);
+        }
+        QTEST(w->Image2->isVisibleTo(w), "image2");
+        QTEST(w->Image4->isVisibleTo(w), "image4");
+        QTEST(w->Image3->isVisibleTo(w), "image3");
+        QTEST(w->Frame1->isVisibleTo(w), "frame1");
+        QCOMPARE(w->Image4->geometry(), w->Image2->geometry());
+        QCOMPARE(w->Frame1->geometry(), w->Image3->geometry());
+        QVERIFY(w->Capagondalbe->isVisibleTo(w));
+        QVERIFY(w->Text3->isVisibleTo(w));
+    }
+
+    void lockedTexts()
+    {
+        Form3* w = shownForm3();
+        clickPath(w, {"Command5", "Command2"});
+        for (QTextEdit* t : {w->Text1, w->Text2, w->Text3, w->Text4})
+            QVERIFY2(takesNoTyping(t), qPrintable(t->objectName()));
+    }
+
+    void checkBoxesStayUnticked()
+    {
+        Form3* w = shownForm3();
+        click(w->Command5);
+        click(w->Command2);
+        for (QCheckBox* c : {w->Check1, w->Check2}) {
+            QVERIFY(c->isVisibleTo(w));
+            click(c);
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));  // on the box itself
+            QTest::keyClick(c, Qt::Key_Space);
+            QVERIFY(!c->isEnabled());
+            QVERIFY(!c->isChecked());
+        }
+        QVERIFY(w->Capagondalbe->isVisibleTo(w));
+    }
+
+    void volverThenContinuarShowsThePanelAsLeft()
+    {
+        Form3* w = shownForm3();
+        clickPath(w, {"Command5", "Command2", "Capagondalbe/Image2", "Capagondalbe/Image3", "Capagondalbe/Command6"});
+        QVERIFY(!w->Capagondalbe->isVisibleTo(w));
+        QVERIFY(w->Text3->isVisibleTo(w));
+        QVERIFY(!w->Image1->isVisibleTo(w));
+        QVERIFY(w->Command2->isVisibleTo(w));
+        click(w->Command2);
+        QVERIFY(w->Capagondalbe->isVisibleTo(w));
+        QVERIFY(w->Image4->isVisibleTo(w) && !w->Image2->isVisibleTo(w));
+        QVERIFY(w->Frame1->isVisibleTo(w) && !w->Image3->isVisibleTo(w));
+    }
+
+    // Each way out of the window leaves one window on the screen; the next
+    // showing of Form3 (as Form2's panel brings it) shows the page it was left
+    // on, on the panel after "INICIO" and "CONTINUAR".
+    void waysOut_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("panelAfter");
+        QTest::newRow("VOLVER") << QStringList{"Command5", "Command1"} << "Form2" << false;
+        QTest::newRow("EVALUACIÓN") << QStringList{"Command5", "Command4"} << "Form4" << false;
+        QTest::newRow("panel VOLVER") << QStringList{"Command5", "Command2", "Capagondalbe/Command6"} << "Form3"
+                                      << false;
+        QTest::newRow("panel INICIO") << QStringList{"Command5", "Command2", "Capagondalbe/Command8"} << "Form1"
+                                      << true;
+        QTest::newRow("panel CONTINUAR")
+            << QStringList{"Command5", "Command2", "Capagondalbe/Command7"} << "Form4" << true;
+    }
+    void waysOut()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, window);
+        QFETCH(bool, panelAfter);
+        app::form1()->hide();
+        Form3* w = shownForm3();
+        clickPath(w, clicks);
+        QCOMPARE(visibleWindows(), QStringList{window});
+
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (qobject_cast<forms::Window*>(other) && other != w)
+                other->hide();
+        w->show();
+        QCOMPARE(w->Capagondalbe->isVisibleTo(w), panelAfter);
+        QVERIFY(w->Text3->isVisibleTo(w));  // the page stays in its questions state
+        QVERIFY(!w->Image1->isVisibleTo(w));
+    }
+
+    void volverShowsForm2WithItsPanel()
+    {
+        app::form1()->hide();
+        Form2* f2 = app::form2();
+        f2->show();
+        QWidget* capa1 = control(f2, "Capa1");
+        QVERIFY(capa1);
+        capa1->show();
+        f2->hide();
+        Form3* w = shownForm3();
+        clickPath(w, {"Command5", "Command1"});
+        QCOMPARE(visibleWindows(), QStringList{"Form2"});
+        QVERIFY(capa1->isVisibleTo(f2));
+    }
+
+    // Form1 shown again by Form3's "INICIO" keeps its panel open, where the
+    // "INICIO" of Form2's panel closes it.
+    void inicioAndForm1sPanel_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("panelOpen");
+        QTest::newRow("Form3") << "Form3" << QStringList{"Command5", "Command2", "Capagondalbe/Command8"} << true;
+        QTest::newRow("Form2") << "Form2" << QStringList{"Command2", "Capa1/Command7", "Capa1/Command9"} << false;
+    }
+    void inicioAndForm1sPanel()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, clicks);
+        Form1* f1 = app::form1();
+        QVERIFY(QTest::qWaitForWindowExposed(f1));
+        click(f1->Command2);
+        QVERIFY(f1->Capabrevantil->isVisibleTo(f1));
+        f1->hide();
+        forms::Window* start = from == "Form3" ? static_cast<forms::Window*>(app::form3()) : app::form2();
+        start->show();
+        QVERIFY(QTest::qWaitForWindowExposed(start));
+        clickPath(start, clicks);
+        QCOMPARE(visibleWindows(), QStringList{"Form1"});
+        QTEST(f1->Capabrevantil->isVisibleTo(f1), "panelOpen");
+    }
+
+    void exitButtonsEndTheProgram_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::newRow("SALIR") << QStringList{"Command5", "Command3"};
+        QTest::newRow("panel SALIR") << QStringList{"Command5", "Command2", "Capagondalbe/Command9"};
+    }
+    void exitButtonsEndTheProgram()
+    {
+        QFETCH(QStringList, clicks);
+        app::form1()->hide();  // still there, hidden
+        Form3* w = shownForm3();
+        QSignalSpy ended(&forms::Program::instance(), &forms::Program::ended);
+        clickPath(w, clicks);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(visibleWindows().isEmpty());
+    }
+
+    void faces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("Command5") << "Command5" << "Libre Franklin" << 19;
+        QTest::newRow("Text1") << "Text1" << "Archivo Narrow" << 16;
+        QTest::newRow("Text2") << "Text2" << "Archivo Narrow" << 16;
+        QTest::newRow("Label8") << "Label8" << "Archivo Narrow" << 19;
+        QTest::newRow("Frame1") << "Frame1" << "Archivo Narrow" << 13;
+        QTest::newRow("Label1") << "Label1" << "Liberation Sans" << 19;
+        QTest::newRow("Label2") << "Label2" << "Liberation Sans" << 21;
+        QTest::newRow("Capagondalbe") << "Capagondalbe" << "Liberation Sans" << 19;
+        QTest::newRow("Text3") << "Text3" << "Liberation Sans" << 18;
+    }
+    void faces()
+    {
+        QFETCH(QString, name);
+        QWidget* c = control(app::form3(), name.toLatin1().constData());
+        QVERIFY(c);
+        QTEST(c->font().family(), "family");
+        QTEST(c->font().pixelSize(), "pixels");
+        QCOMPARE(c->font().weight(), QFont::Bold);
+    }
+
+    void noDropPointer_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("noDrop");
+        QTest::newRow("Image1") << "Image1" << true;
+        QTest::newRow("Label12") << "Label12" << true;
+        QTest::newRow("Label13") << "Label13" << true;
+        QTest::newRow("Image2") << "Image2" << false;
+    }
+    void noDropPointer()
+    {
+        QFETCH(QString, name);
+        QWidget* c = control(app::form3(), name.toLatin1().constData());
+        QVERIFY(c);
+        QTEST(c->testAttribute(Qt::WA_SetCursor) && c->cursor().shape() == Qt::ForbiddenCursor, "noDrop");
+    }
+
+    // The long texts: each begins with its quoted words, has its length and
+    // its lines (CR LF, the last one too), and is what its control shows.
+    void lessonTexts_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("begins");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("items");
+        QTest::newRow("Text1") << "form3-text1"
+                               << "Text1"
+                               << "1-Conservar las instituciones, costumbres y tradiciones coloniales" << 459 << 8 << 8;
+        QTest::newRow("Text2") << "form3-text2"
+                               << "Text2"
+                               << "1-Eliminar las instituciones y tradiciones  heredadas de la Colonia" << 332 << 8
+                               << 8;
+        QTest::newRow("Label3") << "form3-label3"
+                                << "Label3"
+                                << " Un partido político es una organización de ciudadanos que comparten ideas,"
+                                << 573 << 0 << 0;
+        QTest::newRow("Label8") << "form3-label8"
+                                << "Label8"
+                                << "En 1848 se publicó el programa del partido liberal y en 1849" << 232 << 0 << 0;
+        QTest::newRow("Text4") << "form3-text4"
+                               << "Text4"
+                               << "El general Gondalbe fue elegido" << 1008 << 27 << 5;
+    }
+    void lessonTexts()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(QString, begins);
+        QFETCH(int, lines);
+        QFETCH(int, items);
+        const QString text = forms::text(file.toLatin1().constData());
+        QVERIFY(text.startsWith(begins));
+        QTEST(int(text.size()), "length");
+        QCOMPARE(int(text.count(QLatin1String("\r\n"))), lines);
+        QCOMPARE(int(text.count(QLatin1Char('\n'))), lines);
+        if (lines > 0)
+            QVERIFY(text.endsWith(QLatin1String("\r\n")));
+        QList<int> expected;
+        for (int i = 1; i <= items; ++i)
+            expected << i;
+        QCOMPARE(numberedLines(QString(text).remove(QLatin1Char('\r'))), expected);
+        if (name == "Text4")
+            QVERIFY(text.contains(QLatin1String("1.931.800")));
+
+        QWidget* c = control(app::form3(), name.toLatin1().constData());
+        if (auto* box = qobject_cast<QTextEdit*>(c))
+            QCOMPARE(box->toPlainText(), QString(text).remove(QLatin1Char('\r')));
+        else if (auto* label = qobject_cast<QLabel*>(c))
+            QCOMPARE(label->text(), text);
+        else
+            QFAIL("no such control");
+    }
+
+    // Text3: eleven lines, of which the first four and the sixth and seventh
+    // end with a blank; 306 characters with their CR LF.
+    void monitoringQuestions()
+    {
+        const QString shownText = app::form3()->Text3->toPlainText();
+        QStringList lines = shownText.split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), QString());  // the last line has its line break too
+        QCOMPARE(lines.size(), 11);
+        QList<int> blankEnded;
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].endsWith(QLatin1Char(' ')))
+                blankEnded << i + 1;
+        QCOMPARE(blankEnded, (QList<int>{1, 2, 3, 4, 6, 7}));
+        QCOMPARE(lines.join(QLatin1String("\r\n")).size() + 2, 306);
+        QCOMPARE(lines.first(), QString("1-¿Cuáles ideas de los "));
+        QCOMPARE(lines.last(), QString("2-Escribe el nombre de algunos de sus líderes."));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("form");
+        QTest::newRow("Image1") << "form3-image1" << QSize(810, 529) << Baseline;
+        QTest::newRow("Image2") << "form3-image2" << QSize(350, 536) << Baseline;
+        QTest::newRow("Image3") << "form3-image3" << QSize(400, 279) << Baseline;
+        QTest::newRow("Image4") << "form3-image4" << QSize(350, 449) << Progressive;
+    }
+    void pictures()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        QFETCH(int, form);
+        verifyPicture(picture, size, form);
+    }
+
+    // The second painting, a progressive JPEG, decodes and shows on the panel.
+    void progressivePictureShows()
+    {
+        const QImage image(QStringLiteral(":/pictures/form3-image4.jpg"));
+        QCOMPARE(image.size(), QSize(350, 449));
+
+        Form3* w = shownForm3();
+        clickPath(w, {"Command5", "Command2", "Capagondalbe/Image2"});
+        QVERIFY(w->Image4->isVisibleTo(w));
+        const QImage seen = w->Image4->grab().toImage();
+        const QImage expected = image.scaled(seen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (const QPointF& at : {QPointF(0.5, 0.5), QPointF(0.25, 0.3), QPointF(0.75, 0.7), QPointF(0.3, 0.8)}) {
+            const QPoint p(int(at.x() * seen.width()), int(at.y() * seen.height()));
+            const QColor a = seen.pixelColor(p), b = expected.pixelColor(p);
+            QVERIFY2(qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 30,
+                     qPrintable(QString("at %1,%2").arg(p.x()).arg(p.y())));
+        }
+    }
+
+    // Places of the layout tables (window twips) and the colour the pupil sees there.
+    void rendering_data()
+    {
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("orange band") << false << 14360 << 3120 << 0x000080FFu;
+        QTest::newRow("outline left of Image1") << false << 6150 << 5100 << 0x00800000u;
+        QTest::newRow("outline over Image1's top") << false << 8000 << 3630 << 0x00800000u;
+        QTest::newRow("white strip left of the panel") << true << 180 << 3120 << 0x00FFFFFFu;
+        QTest::newRow("white strip above the panel") << true << 5000 << 60 << 0x00FFFFFFu;
+        QTest::newRow("panel over the orange band") << true << 14360 << 3120 << 0x0080C0FFu;
+        QTest::newRow("panel's left margin") << true << 560 << 3120 << 0x0080C0FFu;
+    }
+    void rendering()
+    {
+        QFETCH(bool, panel);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(uint, colour);
+        Form3* w = shownForm3();
+        if (panel)
+            clickPath(w, {"Command5", "Command2"});
+        QCOMPARE(w->grab().toImage().pixelColor(forms::px(x), forms::px(y)), forms::colour(colour));
+    }
 };
 
-QTEST_MAIN(Placeholder)
+QTEST_MAIN(TestForm3)
 #include "tst_form3.moc"
