@@ -20,7 +20,7 @@ F* instance(QPointer<F>& slot)
 {
     if (!slot) {
         slot = new F;
-        if constexpr (requires(F* f) { f->onLoad(); })
+        if constexpr (requires(F * f) { f->onLoad(); })
             slot->onLoad();
     }
     return slot;
@@ -33,10 +33,22 @@ QPointer<Form4> slot4;
 
 }  // namespace
 
-Form1* form1() { return instance(slot1); }
-Form2* form2() { return instance(slot2); }
-Form3* form3() { return instance(slot3); }
-Form4* form4() { return instance(slot4); }
+Form1* form1()
+{
+    return instance(slot1);
+}
+Form2* form2()
+{
+    return instance(slot2);
+}
+Form3* form3()
+{
+    return instance(slot3);
+}
+Form4* form4()
+{
+    return instance(slot4);
+}
 
 void start()
 {

@@ -1,12 +1,13 @@
 #include "forms/controls.h"
 
+#include <qdrawutil.h>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <qdrawutil.h>
+#include <QTextLayout>
 
 namespace forms {
 
@@ -115,8 +116,7 @@ void paintChoice(QAbstractButton* button, QStyleOptionButton& option, QStyle::Pr
 }  // namespace
 
 CommandButton::CommandButton(QWidget* parent, const Def& def)
-    : QPushButton(def.caption, parent),
-      face_(colourOr(def.graphical ? def.back : Default, system(ButtonFace)))
+    : QPushButton(def.caption, parent), face_(colourOr(def.graphical ? def.back : Default, system(ButtonFace)))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
@@ -350,7 +350,7 @@ QTextEdit* textBox(QWidget* parent, const Def& def)
     t->setLineWrapMode(QTextEdit::WidgetWidth);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(def.scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn
-                                                                          : Qt::ScrollBarAlwaysOff);
+                                                                         : Qt::ScrollBarAlwaysOff);
     t->setFrameStyle(def.noBorder ? QFrame::NoFrame : QFrame::WinPanel | QFrame::Sunken);
     if (def.locked) {
         // Locked: the pupil can scroll and select, but not change the text.

@@ -27,25 +27,25 @@ struct Def {
     const char* name;
     int left = 0, top = 0, width = 0, height = 0;  // twips, in the container
     bool visible = true;
-    QString caption = {};            // caption, or text of a text box
-    quint32 back = Default;          // 0x00BBGGRR, system(i), Default or Transparent
+    QString caption = {};    // caption, or text of a text box
+    quint32 back = Default;  // 0x00BBGGRR, system(i), Default or Transparent
     quint32 fore = Default;
     Font font = {};
     // The column "Other"
-    bool graphical = false;          // command button filled with its back colour
-    bool border = false;             // single thin line round a label or a picture
-    bool noBorder = false;           // text box or frame drawn without its usual border
-    bool centred = false;            // caption, or every line of a text, centred
-    bool multiLine = false;          // text box
-    bool locked = false;             // text box that scrolls and selects but takes no typing
+    bool graphical = false;  // command button filled with its back colour
+    bool border = false;     // single thin line round a label or a picture
+    bool noBorder = false;   // text box or frame drawn without its usual border
+    bool centred = false;    // caption, or every line of a text, centred
+    bool multiLine = false;  // text box
+    bool locked = false;     // text box that scrolls and selects but takes no typing
     ScrollBars scrollBars = ScrollBars::None;
-    int maxLength = 0;               // single-line text box; 0 is no limit
+    int maxLength = 0;  // single-line text box; 0 is no limit
     bool enabled = true;
     bool noDrop = false;             // mouse pointer 12, the no-drop pointer
     int borderWidth = 1;             // shape outline, in pixels
     quint32 borderColour = Default;  // shape outline
     QString tooltip = {};
-    const char* picture = nullptr;   // image box: the picture's name in assets/pictures
+    const char* picture = nullptr;  // image box: the picture's name in assets/pictures
 };
 
 // A command button drawn as the forms toolkit draws it: a raised face, in its
@@ -185,8 +185,7 @@ Label* label(QWidget* parent, const Def& def);
 Frame* frame(QWidget* parent, const Def& def);
 ImageBox* imageBox(QWidget* parent, const Def& def);
 Shape* shape(QWidget* parent, const Def& def);
-Line* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, int widthPx,
-           quint32 colour = Default);
+Line* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, int widthPx, quint32 colour = Default);
 // A multi-line text box (for the lessons: locked, with or without a scroll bar).
 QTextEdit* textBox(QWidget* parent, const Def& def);
 // A single-line text box. Disabled, it draws its text in the usual grey of

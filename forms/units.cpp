@@ -15,14 +15,22 @@ QColor colour(quint32 value)
 {
     if (value & 0x80000000u) {
         switch (value & 0xFF) {
-        case WindowBackground: return QColor(255, 255, 255);
-        case WindowText: return QColor(0, 0, 0);
-        case ButtonFace: return QColor(240, 240, 240);
-        case ButtonShadow: return QColor(160, 160, 160);
-        case GrayText: return QColor(109, 109, 109);
-        case ButtonText: return QColor(0, 0, 0);
-        case ButtonHighlight: return QColor(255, 255, 255);
-        default: return QColor(0, 0, 0);
+        case WindowBackground:
+            return QColor(255, 255, 255);
+        case WindowText:
+            return QColor(0, 0, 0);
+        case ButtonFace:
+            return QColor(240, 240, 240);
+        case ButtonShadow:
+            return QColor(160, 160, 160);
+        case GrayText:
+            return QColor(109, 109, 109);
+        case ButtonText:
+            return QColor(0, 0, 0);
+        case ButtonHighlight:
+            return QColor(255, 255, 255);
+        default:
+            return QColor(0, 0, 0);
         }
     }
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);

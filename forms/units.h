@@ -11,15 +11,28 @@
 namespace forms {
 
 // 15 twips to a device-independent pixel (1440 twips to the inch at 96 dpi).
-constexpr int px(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / 15; }
+constexpr int px(int twips)
+{
+    return (twips + (twips >= 0 ? 7 : -7)) / 15;
+}
 QRect rect(int left, int top, int width, int height);
 
 // Colour values as the window definitions write them.
 constexpr quint32 Default = 0xFFFFFFFF;      // the control kind's own default colour
 constexpr quint32 Transparent = 0xFFFFFFFE;  // no background at all
-constexpr quint32 system(int index) { return 0x80000000u + quint32(index); }
-enum SystemColour { WindowBackground = 5, WindowText = 8, ButtonFace = 15, ButtonShadow = 16, GrayText = 17,
-                    ButtonText = 18, ButtonHighlight = 20 };
+constexpr quint32 system(int index)
+{
+    return 0x80000000u + quint32(index);
+}
+enum SystemColour {
+    WindowBackground = 5,
+    WindowText = 8,
+    ButtonFace = 15,
+    ButtonShadow = 16,
+    GrayText = 17,
+    ButtonText = 18,
+    ButtonHighlight = 20
+};
 // 0x00BBGGRR or a system colour; the system colours are those of the usual
 // Windows scheme, the same on every machine.
 QColor colour(quint32 value);

@@ -5,7 +5,6 @@
 
 #include <QPoint>
 #include <QWidget>
-
 #include <initializer_list>
 
 namespace forms {

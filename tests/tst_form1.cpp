@@ -53,16 +53,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Command1") << "Command1" << "MONITOREO MIS CONOCIMIENTOS";
-        QTest::newRow("Command2") << "Command2" << "CONTINUAR";
-        QTest::newRow("Command3") << "Command3" << "SALIR";
-        QTest::newRow("Command4") << "Command4" << "EVALUACION";
-        QTest::newRow("Label1") << "Label1" << "Conceptualización";
-        QTest::newRow("Label2") << "Label2" << "Cuáles fueron las reformas de medio siglo (1850)";
-        QTest::newRow("Label4") << "Label4" << "Haz click en el monitoreo para ver las preguntas";
-        QTest::newRow("Label5") << "Label5" << "¢\t¿Qué se pretendía con las reformas de mitad de siglo?";
-        QTest::newRow("Label6") << "Label6" << "¢\t¿Qué reformas afectaron a la Iglesia? ¿Por qué?";
-        QTest::newRow("Label7") << "Label7" << "¢\t¿Cómo se benefició el país con las reformas de medio siglo?";
+        QTest::newRow("Command1") << "Command1"
+                                  << "MONITOREO MIS CONOCIMIENTOS";
+        QTest::newRow("Command2") << "Command2"
+                                  << "CONTINUAR";
+        QTest::newRow("Command3") << "Command3"
+                                  << "SALIR";
+        QTest::newRow("Command4") << "Command4"
+                                  << "EVALUACION";
+        QTest::newRow("Label1") << "Label1"
+                                << "Conceptualización";
+        QTest::newRow("Label2") << "Label2"
+                                << "Cuáles fueron las reformas de medio siglo (1850)";
+        QTest::newRow("Label4") << "Label4"
+                                << "Haz click en el monitoreo para ver las preguntas";
+        QTest::newRow("Label5") << "Label5"
+                                << "¢\t¿Qué se pretendía con las reformas de mitad de siglo?";
+        QTest::newRow("Label6") << "Label6"
+                                << "¢\t¿Qué reformas afectaron a la Iglesia? ¿Por qué?";
+        QTest::newRow("Label7") << "Label7"
+                                << "¢\t¿Cómo se benefició el país con las reformas de medio siglo?";
         QTest::newRow("Image1 tooltip") << "Image1"
                                         << "Campamento de la Comisión Corográfica en Yarumito. Acuarela de Ulbredo";
         QTest::newRow("Image2 tooltip") << "Image2"
@@ -88,8 +98,9 @@ private Q_SLOTS:
         QCOMPARE(text.size(), 303);
         QVERIFY(text.startsWith("Antes de hacer el monitoreo, lee con detenimiento el texto de la parte derecha.si"));
         QVERIFY(text.contains("pulsa en el botón \"Continuar\". Si no deseas"));
-        QVERIFY(text.endsWith("pulsa\"Salir\".Te recomiendo no realizar la Evaluación hasta tanto no hayas "
-                              "estudiado todo el aplicativo"));
+        QVERIFY(
+            text.endsWith("pulsa\"Salir\".Te recomiendo no realizar la Evaluación hasta tanto no hayas "
+                          "estudiado todo el aplicativo"));
     }
 
     void monitoringSwapsPictureForQuestionsForGood()
@@ -113,8 +124,8 @@ private Q_SLOTS:
         click(f->Command2);
         QVERIFY((pageState(f) == PageState{true, false, true}));
         const QRect panel = f->Capabrevantil->geometry();
-        for (QWidget* c : QList<QWidget*>{f->Command1, f->Command4, f->Text1, f->Label8, f->Image1, f->Image2, f->Label1,
-                           f->Label2, f->Frame1})
+        for (QWidget* c : QList<QWidget*>{f->Command1, f->Command4, f->Text1, f->Label8, f->Image1, f->Image2,
+                                          f->Label1, f->Label2, f->Frame1})
             QVERIFY2(panel.contains(c->geometry()), qPrintable(c->objectName()));
         // The panel is the topmost child of the window.
         QCOMPARE(f->childAt(f->Image1->geometry().center()) == f->Image1, false);
@@ -224,15 +235,15 @@ private Q_SLOTS:
     void rendering()
     {
         Form1* f = app::form1();
-        QCOMPARE(pixel(f, 500, 500), QColor(0xFF, 0xC0, 0x80));     // light orange margin
+        QCOMPARE(pixel(f, 500, 500), QColor(0xFF, 0xC0, 0x80));      // light orange margin
         QCOMPARE(pixel(f, 1200, 1400), QColor(0xFF, 0x00, 0x00));    // red instructions band
         QCOMPARE(pixel(f, 7800, 1000), QColor(0xFF, 0x80, 0x80));    // salmon title, right end
         QCOMPARE(pixel(f, 13000, 10700), QColor(0xFF, 0xC0, 0x80));  // margin under the picture
         click(f->Command1);
         QCOMPARE(pixel(f, 13300, 10200), QColor(0x80, 0xFF, 0x80));  // light green questions frame
         click(f->Command2);
-        QCOMPARE(pixel(f, 120, 5000), QColor(0xFF, 0xC0, 0x80));     // margin left of the panel
-        QCOMPARE(pixel(f, 400, 5000), QColor(0xC0, 0xFF, 0xC0));     // pale green panel
+        QCOMPARE(pixel(f, 120, 5000), QColor(0xFF, 0xC0, 0x80));  // margin left of the panel
+        QCOMPARE(pixel(f, 400, 5000), QColor(0xC0, 0xFF, 0xC0));  // pale green panel
     }
 };
 

@@ -84,28 +84,41 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Command5") << "Command5" << "Monitoreo mis logros>>>>>";
-        QTest::newRow("Command6") << "Command6" << "seguir";
-        QTest::newRow("Command7") << "Command7" << "Volver";
-        QTest::newRow("Command8") << "Command8" << "Salir";
-        QTest::newRow("Command9") << "Command9" << "Evaluación";
-        QTest::newRow("Label9") << "Label9" << "Conceptualización";
-        QTest::newRow("Label10") << "Label10" << "Se inician las reformas de medio siglo ";
+        QTest::newRow("Command5") << "Command5"
+                                  << "Monitoreo mis logros>>>>>";
+        QTest::newRow("Command6") << "Command6"
+                                  << "seguir";
+        QTest::newRow("Command7") << "Command7"
+                                  << "Volver";
+        QTest::newRow("Command8") << "Command8"
+                                  << "Salir";
+        QTest::newRow("Command9") << "Command9"
+                                  << "Evaluación";
+        QTest::newRow("Label9") << "Label9"
+                                << "Conceptualización";
+        QTest::newRow("Label10") << "Label10"
+                                 << "Se inician las reformas de medio siglo ";
         QTest::newRow("Label11") << "Label11"
                                  << "Haz click en la imagen y podrás ver las diferencias del Ferrocarril de Panamá "
                                     "en sus inicios y la manera como está construido en la actualidad";
-        QTest::newRow("Label12") << "Label12" << "1. ¿Quiénes apoyaron el gobierno de Brevantil?";
-        QTest::newRow("Label13") << "Label13" << "2. ¿A quiénes perjudicó el libre comercio?";
+        QTest::newRow("Label12") << "Label12"
+                                 << "1. ¿Quiénes apoyaron el gobierno de Brevantil?";
+        QTest::newRow("Label13") << "Label13"
+                                 << "2. ¿A quiénes perjudicó el libre comercio?";
         QTest::newRow("Label14") << "Label14"
                                  << "3. Selecciono, según mi criterio, la reforma del presidente Brevantil que era "
                                     "más importante para el país.";
         QTest::newRow("Label15") << "Label15"
                                  << "¿Sabías que el territorio de Panamá perteneció a la República de  Colombia?. "
                                     "Te invito a investigar sobre el tema";
-        QTest::newRow("Image3 tooltip") << "Image3" << "Ferrocarril de Panamá en sus orígenes";
-        QTest::newRow("Image4 tooltip") << "Image4" << "Vista del Ferrocarril";
-        QTest::newRow("Image5 tooltip") << "Image5" << "Ferrocarril de Panamá";
-        QTest::newRow("Image6 tooltip") << "Image6" << "Una de las estaciones del Ferrocarril de Panamá";
+        QTest::newRow("Image3 tooltip") << "Image3"
+                                        << "Ferrocarril de Panamá en sus orígenes";
+        QTest::newRow("Image4 tooltip") << "Image4"
+                                        << "Vista del Ferrocarril";
+        QTest::newRow("Image5 tooltip") << "Image5"
+                                        << "Ferrocarril de Panamá";
+        QTest::newRow("Image6 tooltip") << "Image6"
+                                        << "Una de las estaciones del Ferrocarril de Panamá";
     }
     void captionsAndTooltips()
     {
@@ -145,11 +158,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("state");  // clicks before, from the engraving
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("next");
-        QTest::newRow("first to second") << 0 << "Image3" << "Image4";
-        QTest::newRow("second to third") << 1 << "Image4" << "Image5";
-        QTest::newRow("third to fourth") << 2 << "Image5" << "Image6";
-        QTest::newRow("fourth to first") << 3 << "Image6" << "Image3";
-        QTest::newRow("round again") << 4 << "Image3" << "Image4";
+        QTest::newRow("first to second") << 0 << "Image3"
+                                         << "Image4";
+        QTest::newRow("second to third") << 1 << "Image4"
+                                         << "Image5";
+        QTest::newRow("third to fourth") << 2 << "Image5"
+                                         << "Image6";
+        QTest::newRow("fourth to first") << 3 << "Image6"
+                                         << "Image3";
+        QTest::newRow("round again") << 4 << "Image3"
+                                     << "Image4";
     }
     void pictureCycle()
     {
@@ -330,8 +348,8 @@ private Q_SLOTS:
             QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
             order << f->focusWidget()->objectName();
         }
-        QCOMPARE(order, (QStringList{"Text2", "Command5", "Command6", "Command7", "Command8", "Command9", "Text3",
-                                     "Text1"}));
+        QCOMPARE(order,
+                 (QStringList{"Text2", "Command5", "Command6", "Command7", "Command8", "Command9", "Text3", "Text1"}));
     }
 
     void governmentTextContent()
@@ -339,8 +357,8 @@ private Q_SLOTS:
         const QString text = forms::text("form1-text2");
         QCOMPARE(text.size(), 1137);
         // The opening words run across the first line break.
-        QVERIFY(text.simplified().startsWith(
-            "Durante el gobierno de Brevantil se definieron los principios liberales y"));
+        QVERIFY(
+            text.simplified().startsWith("Durante el gobierno de Brevantil se definieron los principios liberales y"));
         QVERIFY(text.endsWith("\r\n"));
         QVERIFY(!text.contains(QRegularExpression("[^\r]\n|\r[^\n]")));
         QStringList all = lines(text);
@@ -395,13 +413,13 @@ private Q_SLOTS:
         click(f->Command2);
         QImage w = f->grab().toImage();
         const QColor paleGreen(0xC0, 0xFF, 0xC0), lightOrange(0xFF, 0xC0, 0x80), black(0, 0, 0);
-        QCOMPARE(w.pixelColor(forms::px(120), forms::px(5000)), lightOrange);     // margin left of the panel
-        QCOMPARE(w.pixelColor(forms::px(16575), forms::px(5000)), lightOrange);   // margin right of it
-        QCOMPARE(w.pixelColor(forms::px(8000), forms::px(45)), lightOrange);      // margin above it
-        QCOMPARE(panelPixel(w, 500, 5000), paleGreen);                            // the panel
-        QCOMPARE(panelPixel(w, 1200, 500), QColor(0xFF, 0x00, 0x00));             // red title band
-        QCOMPARE(panelPixel(w, 15600, 500), QColor(0x00, 0x80, 0x00));            // green title band
-        QCOMPARE(panelPixel(w, 7200, 7000), QColor(0x00, 0x80, 0x00));            // green question to the pupil
+        QCOMPARE(w.pixelColor(forms::px(120), forms::px(5000)), lightOrange);    // margin left of the panel
+        QCOMPARE(w.pixelColor(forms::px(16575), forms::px(5000)), lightOrange);  // margin right of it
+        QCOMPARE(w.pixelColor(forms::px(8000), forms::px(45)), lightOrange);     // margin above it
+        QCOMPARE(panelPixel(w, 500, 5000), paleGreen);                           // the panel
+        QCOMPARE(panelPixel(w, 1200, 500), QColor(0xFF, 0x00, 0x00));            // red title band
+        QCOMPARE(panelPixel(w, 15600, 500), QColor(0x00, 0x80, 0x00));           // green title band
+        QCOMPARE(panelPixel(w, 7200, 7000), QColor(0x00, 0x80, 0x00));           // green question to the pupil
         // The black outline round the engraving, a pale green strip inside it.
         QCOMPARE(panelPixel(w, 1080 + 30, pictureY), black);
         QCOMPARE(panelPixel(w, 1080 + 5895 - 30, pictureY), black);

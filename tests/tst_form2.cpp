@@ -48,7 +48,10 @@ QColor pixel(QWidget* w, int xTwips, int yTwips)
     return w->grab().toImage().pixelColor(forms::px(xTwips), forms::px(yTwips));
 }
 
-QColor rgb(quint32 bbggrr) { return forms::colour(bbggrr); }
+QColor rgb(quint32 bbggrr)
+{
+    return forms::colour(bbggrr);
+}
 
 // The way the pupil reaches the window: "seguir" on Form1's panel, which
 // leaves that panel open in the hidden Form1.
@@ -123,8 +126,9 @@ private Q_SLOTS:
         QCOMPARE(buttons, QStringList{"Monitoreo mis logros<<<<<<<<"});
         QCOMPARE(f->Image5->toolTip(), QString("Iglesia de San Francisco en Cali"));
         QCOMPARE(f->Image5->cursor().shape(), Qt::ForbiddenCursor);
-        QCOMPARE(f->Image6->toolTip(),
-                 QString("Velandro, Presidente de Colombia. Se distinguió por la creación de la Constitución de 1886."));
+        QCOMPARE(
+            f->Image6->toolTip(),
+            QString("Velandro, Presidente de Colombia. Se distinguió por la creación de la Constitución de 1886."));
 
         const QStringList before = shown(f);
         const QStringList hidden{"Image6", "Label10", "Label12"};
@@ -361,12 +365,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("wholeLines");
         QTest::addColumn<QString>("lastLine");  // empty: not looked at
-        QTest::newRow("Text1") << "form2-text1" << "Text1" << "En 1857 llegó al poder el conservador Lutesca." << 1441
-                               << 32 << 5 << 58 << 18 << "^[a-z]-"
-                               << QStringList{"a-", "b-", "c-", "d-", "e-", "f-", "g-", "h-", "i-"}
+        QTest::newRow("Text1") << "form2-text1"
+                               << "Text1"
+                               << "En 1857 llegó al poder el conservador Lutesca." << 1441 << 32 << 5 << 58 << 18
+                               << "^[a-z]-" << QStringList{"a-", "b-", "c-", "d-", "e-", "f-", "g-", "h-", "i-"}
                                << QStringList{"dispuso lo siguiente:"} << QString();
-        QTest::newRow("Text2") << "form2-text2" << "Text2" << "Se puso en peligro la unidad del pais, porque" << 1476
-                               << 37 << 5 << 51 << 25 << "^\\d-" << QStringList{"1-", "2-", "3-", "4-"}
+        QTest::newRow("Text2") << "form2-text2"
+                               << "Text2"
+                               << "Se puso en peligro la unidad del pais, porque" << 1476 << 37 << 5 << 51 << 25
+                               << "^\\d-" << QStringList{"1-", "2-", "3-", "4-"}
                                << QStringList{"Provincias.\t", "¿EN QUÉ CONSISTIÓ LA REGENERACIÓN?",
                                               "Velandro realizó las siguientes reformas:"}
                                << "4-Creó el Banco Nacional";

@@ -142,8 +142,7 @@ private Q_SLOTS:
         QTest::newRow("at first") << QStringList{} << true << false << true << false;
         QTest::newRow("painting") << QStringList{"Image2"} << false << true << true << false;
         QTest::newRow("painting back") << QStringList{"Image2", "Image4"} << true << false << true << false;
-        QTest::newRow("painting again")
-            << QStringList{"Image2", "Image4", "Image2"} << false << true << true << false;
+        QTest::newRow("painting again") << QStringList{"Image2", "Image4", "Image2"} << false << true << true << false;
         QTest::newRow("house") << QStringList{"Image3"} << true << false << false << true;
         QTest::newRow("Label12 does nothing")
             << QStringList{"Image3", "Label12", "Label12"} << true << false << false << true;
@@ -156,8 +155,8 @@ private Q_SLOTS:
             << QStringList{"Image3", "Frame1@100,170"} << true << false << true << false;
         QTest::newRow("between the questions")
             << QStringList{"Image3", "Frame1@100,72"} << true << false << true << false;
-        QTest::newRow("house again")
-            << QStringList{"Image3", "Frame1@3,100", "Image3"} << true << false << false << true;
+        QTest::newRow("house again") << QStringList{"Image3", "Frame1@3,100", "Image3"} << true << false << false
+                                     << true;
         QTest::newRow("independent") << QStringList{"Image2", "Image3"} << false << true << false << true;
     }
     void panelToggles()
@@ -241,8 +240,8 @@ private Q_SLOTS:
                                       << false;
         QTest::newRow("panel INICIO") << QStringList{"Command5", "Command2", "Capagondalbe/Command8"} << "Form1"
                                       << true;
-        QTest::newRow("panel CONTINUAR")
-            << QStringList{"Command5", "Command2", "Capagondalbe/Command7"} << "Form4" << true;
+        QTest::newRow("panel CONTINUAR") << QStringList{"Command5", "Command2", "Capagondalbe/Command7"} << "Form4"
+                                         << true;
     }
     void waysOut()
     {
@@ -327,15 +326,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixels");
-        QTest::newRow("Command5") << "Command5" << "Libre Franklin" << 19;
-        QTest::newRow("Text1") << "Text1" << "Archivo Narrow" << 16;
-        QTest::newRow("Text2") << "Text2" << "Archivo Narrow" << 16;
-        QTest::newRow("Label8") << "Label8" << "Archivo Narrow" << 19;
-        QTest::newRow("Frame1") << "Frame1" << "Archivo Narrow" << 13;
-        QTest::newRow("Label1") << "Label1" << "Liberation Sans" << 19;
-        QTest::newRow("Label2") << "Label2" << "Liberation Sans" << 21;
-        QTest::newRow("Capagondalbe") << "Capagondalbe" << "Liberation Sans" << 19;
-        QTest::newRow("Text3") << "Text3" << "Liberation Sans" << 18;
+        QTest::newRow("Command5") << "Command5"
+                                  << "Libre Franklin" << 19;
+        QTest::newRow("Text1") << "Text1"
+                               << "Archivo Narrow" << 16;
+        QTest::newRow("Text2") << "Text2"
+                               << "Archivo Narrow" << 16;
+        QTest::newRow("Label8") << "Label8"
+                                << "Archivo Narrow" << 19;
+        QTest::newRow("Frame1") << "Frame1"
+                                << "Archivo Narrow" << 13;
+        QTest::newRow("Label1") << "Label1"
+                                << "Liberation Sans" << 19;
+        QTest::newRow("Label2") << "Label2"
+                                << "Liberation Sans" << 21;
+        QTest::newRow("Capagondalbe") << "Capagondalbe"
+                                      << "Liberation Sans" << 19;
+        QTest::newRow("Text3") << "Text3"
+                               << "Liberation Sans" << 18;
     }
     void faces()
     {
@@ -383,8 +391,8 @@ private Q_SLOTS:
                                << 8;
         QTest::newRow("Label3") << "form3-label3"
                                 << "Label3"
-                                << " Un partido político es una organización de ciudadanos que comparten ideas,"
-                                << 573 << 0 << 0;
+                                << " Un partido político es una organización de ciudadanos que comparten ideas," << 573
+                                << 0 << 0;
         QTest::newRow("Label8") << "form3-label8"
                                 << "Label8"
                                 << "En 1848 se publicó el programa del partido liberal y en 1849" << 232 << 0 << 0;

@@ -186,19 +186,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("verdict");
 
         const QStringList empty{"", "", "", "", ""};
-        QTest::newRow("nothing answered") << empty << none << "0" << "0" << "0" << "15" << "0" << moreStudy;
-        QTest::newRow("everything right") << keys << allRight << "5" << "10" << "15" << "0" << "100" << perfect;
+        QTest::newRow("nothing answered") << empty << none << "0"
+                                          << "0"
+                                          << "0"
+                                          << "15"
+                                          << "0" << moreStudy;
+        QTest::newRow("everything right") << keys << allRight << "5"
+                                          << "10"
+                                          << "15"
+                                          << "0"
+                                          << "100" << perfect;
         QTest::newRow("everything wrong")
-            << QStringList{"1", "2", "3", "4", "5"} << Picks{1, 2, 1, 1, 1, 1, 2, 1, 2, 1} << "0" << "0" << "0"
-            << "15" << "0" << moreStudy;
-        QTest::newRow("11 correct") << keys << Picks{0, 0, 0, 0, 0, 0, 1, 2, -1, 1} << "5" << "6" << "11" << "4"
+            << QStringList{"1", "2", "3", "4", "5"} << Picks{1, 2, 1, 1, 1, 1, 2, 1, 2, 1} << "0"
+            << "0"
+            << "0"
+            << "15"
+            << "0" << moreStudy;
+        QTest::newRow("11 correct") << keys << Picks{0, 0, 0, 0, 0, 0, 1, 2, -1, 1} << "5"
+                                    << "6"
+                                    << "11"
+                                    << "4"
                                     << "73,3333333333333" << moreStudy;
         QTest::newRow("12 correct") << QStringList{"3", "1", "4", "5", "9"} << Picks{0, 0, 0, 0, 0, 0, 0, 0, 2, -1}
-                                    << "4" << "8" << "12" << "3" << "80" << veryGood;
-        QTest::newRow("14 correct") << keys << Picks{0, 0, 0, 1, 0, 0, 0, 0, 0, 0} << "5" << "9" << "14" << "1"
+                                    << "4"
+                                    << "8"
+                                    << "12"
+                                    << "3"
+                                    << "80" << veryGood;
+        QTest::newRow("14 correct") << keys << Picks{0, 0, 0, 1, 0, 0, 0, 0, 0, 0} << "5"
+                                    << "9"
+                                    << "14"
+                                    << "1"
                                     << "93,3333333333333" << veryGood;
-        QTest::newRow("all matching right, no option")
-            << keys << none << "5" << "0" << "5" << "10" << "33,3333333333333" << moreStudy;
+        QTest::newRow("all matching right, no option") << keys << none << "5"
+                                                       << "0"
+                                                       << "5"
+                                                       << "10"
+                                                       << "33,3333333333333" << moreStudy;
         // One wrong matching answer beside fourteen right ones.
         const struct {
             const char* row;
@@ -217,8 +241,11 @@ private Q_SLOTS:
         for (const auto& row : wrong) {
             QStringList texts = keys;
             texts[row.box] = row.text;
-            QTest::newRow(row.row) << texts << allRight << "4" << "10" << "14" << "1" << "93,3333333333333"
-                                   << veryGood;
+            QTest::newRow(row.row) << texts << allRight << "4"
+                                   << "10"
+                                   << "14"
+                                   << "1"
+                                   << "93,3333333333333" << veryGood;
         }
     }
 
@@ -309,13 +336,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("Text1 holds one character") << "Text1" << "12" << "1";
-        QTest::newRow("Text3 holds one character") << "Text3" << "12" << "1";
-        QTest::newRow("Text2 holds a line") << "Text2" << "12" << "12";
-        QTest::newRow("Text4 holds a line") << "Text4" << "12" << "12";
-        QTest::newRow("Text5 holds a line") << "Text5" << "12" << "12";
-        QTest::newRow("a letter") << "Text1" << "a" << "a";
-        QTest::newRow("blanks and letters") << "Text4" << " x 7 " << " x 7 ";
+        QTest::newRow("Text1 holds one character") << "Text1"
+                                                   << "12"
+                                                   << "1";
+        QTest::newRow("Text3 holds one character") << "Text3"
+                                                   << "12"
+                                                   << "1";
+        QTest::newRow("Text2 holds a line") << "Text2"
+                                            << "12"
+                                            << "12";
+        QTest::newRow("Text4 holds a line") << "Text4"
+                                            << "12"
+                                            << "12";
+        QTest::newRow("Text5 holds a line") << "Text5"
+                                            << "12"
+                                            << "12";
+        QTest::newRow("a letter") << "Text1"
+                                  << "a"
+                                  << "a";
+        QTest::newRow("blanks and letters") << "Text4"
+                                            << " x 7 "
+                                            << " x 7 ";
     }
     void matchingBoxesTakeAnyTextUpToTheirLimit()
     {

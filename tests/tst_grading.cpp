@@ -27,10 +27,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("totalCorrect");
         QTest::addColumn<QString>("text");  // with a decimal comma
-        const char* texts[] = {"0",  "6,66666666666667", "13,3333333333333", "20",
-                               "26,6666666666667", "33,3333333333333", "40", "46,6666666666667",
-                               "53,3333333333333", "60", "66,6666666666667", "73,3333333333333",
-                               "80", "86,6666666666667", "93,3333333333333", "100"};
+        const char* texts[] = {
+            "0",  "6,66666666666667", "13,3333333333333", "20", "26,6666666666667", "33,3333333333333",
+            "40", "46,6666666666667", "53,3333333333333", "60", "66,6666666666667", "73,3333333333333",
+            "80", "86,6666666666667", "93,3333333333333", "100"};
         for (int count = 0; count <= 15; ++count)
             QTest::addRow("%d correct", count) << count << QString::fromLatin1(texts[count]);
     }
@@ -64,10 +64,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("totalCorrect");
         QTest::addColumn<QString>("sentence");
         for (int count = 0; count <= 15; ++count) {
-            const QString sentence = count == 15 ? "FELICITACIONES TU PUNTAJE FUE PERFECTO"
-                                     : count >= 12
-                                         ? "FELICITACIONES TU PUNTAJE ES MUY BUENO"
-                                         : "FALTA UN POCO MAS DE ESTUDIO, TE INVITO A REPETIR LA LECCION";
+            const QString sentence = count == 15   ? "FELICITACIONES TU PUNTAJE FUE PERFECTO"
+                                     : count >= 12 ? "FELICITACIONES TU PUNTAJE ES MUY BUENO"
+                                                   : "FALTA UN POCO MAS DE ESTUDIO, TE INVITO A REPETIR LA LECCION";
             QTest::addRow("%d correct", count) << count << sentence;
         }
     }
