@@ -11,6 +11,11 @@ Run from anywhere: python3 form1-image1.py  (writes the SVG beside itself).
 import math
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import displacement, f, grain_mask, smooth, svg_open, write_svg  # noqa: E402
 
 W, H = 537, 388
 rng = random.Random(1850)
@@ -21,16 +26,14 @@ def add(s):
     out.append(s)
 
 
-def f(v):
-    return f"{v:.1f}"
-
-
 def pts(ps):
     return " ".join(f"{f(x)},{f(y)}" for x, y in ps)
 
 
 def blob(cx, cy, rx, ry, n=9, jit=0.25, r=rng):
-    """An irregular closed shape, smoothed through the midpoints of its corners."""
+    """An irregular closed shape, smoothed through the midpoints of its corners.
+
+    Unlike svgkit.blob, each corner moves along its own ray (one jitter for both axes)."""
     ps = []
     off = r.random() * math.tau
     for i in range(n):
@@ -38,15 +41,6 @@ def blob(cx, cy, rx, ry, n=9, jit=0.25, r=rng):
         k = 1 + r.uniform(-jit, jit)
         ps.append((cx + math.cos(a) * rx * k, cy + math.sin(a) * ry * k))
     return smooth(ps)
-
-
-def smooth(ps, closed=True):
-    m = [((ps[i][0] + ps[(i + 1) % len(ps)][0]) / 2, (ps[i][1] + ps[(i + 1) % len(ps)][1]) / 2)
-         for i in range(len(ps))]
-    d = f"M{f(m[-1][0])},{f(m[-1][1])}"
-    for i in range(len(ps)):
-        d += f" Q{f(ps[i][0])},{f(ps[i][1])} {f(m[i][0])},{f(m[i][1])}"
-    return d + "Z"
 
 
 def wobble(ps, amt=0.8, r=rng):
@@ -58,14 +52,10 @@ def wash_filter(fid, seed, scale=6, freq=0.04, edge=0.35, grain=0.22):
     """A watercolour wash: frayed edges, a darker rim where the paint dried, granulation."""
     return f"""
 <filter id="{fid}" x="-5%" y="-5%" width="110%" height="110%" color-interpolation-filters="sRGB">
-  <feTurbulence type="fractalNoise" baseFrequency="{freq}" numOctaves="3" seed="{seed}" result="warp"/>
-  <feDisplacementMap in="SourceGraphic" in2="warp" scale="{scale}" xChannelSelector="R" yChannelSelector="G" result="frayed"/>
-  <feGaussianBlur in="frayed" stdDeviation="0.7" result="soft"/>
-  <feGaussianBlur in="soft" stdDeviation="2.2" result="spread"/>
-  <feComposite in="soft" in2="spread" operator="arithmetic" k2="{1 + edge}" k3="{-edge}" result="rimmed"/>
-  <feTurbulence type="fractalNoise" baseFrequency="0.7" numOctaves="2" seed="{seed + 40}" result="g"/>
-  <feColorMatrix in="g" type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 {-2 * grain} {1 + grain * 0.6}" result="gmask"/>
-  <feComposite in="rimmed" in2="gmask" operator="in"/>
+{displacement(freq, 3, seed, scale, blur=0.7)}
+  <feGaussianBlur in="frayed" stdDeviation="2.2" result="spread"/>
+  <feComposite in="frayed" in2="spread" operator="arithmetic" k2="{1 + edge}" k3="{-edge}" result="rimmed"/>
+{grain_mask("rimmed", 0.7, 2, seed + 40, f"0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 {-2 * grain} {1 + grain * 0.6}")}
 </filter>"""
 
 
@@ -75,16 +65,9 @@ defs = [
     wash_filter("w3", 23, scale=4, freq=0.08, edge=0.45),
     wash_filter("w4", 37, scale=2.5, freq=0.12, edge=0.3, grain=0.15),
     wash_filter("wf", 51, scale=1.4, freq=0.2, edge=0.2, grain=0.08),
-    """
-<filter id="pencil" x="-2%" y="-2%" width="104%" height="104%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.15" numOctaves="2" seed="5" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="1.6" xChannelSelector="R" yChannelSelector="G"/>
-</filter>
-<filter id="smoke" x="-30%" y="-30%" width="160%" height="160%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.03" numOctaves="3" seed="8" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="22" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feGaussianBlur in="d" stdDeviation="6"/>
-</filter>
+    f"""
+<filter id="pencil" x="-2%" y="-2%" width="104%" height="104%">{displacement(0.15, 2, 5, 1.6)}</filter>
+<filter id="smoke" x="-30%" y="-30%" width="160%" height="160%">{displacement(0.03, 3, 8, 22, blur=6)}</filter>
 <filter id="paper" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
   <feTurbulence type="fractalNoise" baseFrequency="0.55" numOctaves="4" seed="2" result="n"/>
   <feDiffuseLighting in="n" surfaceScale="1.6" lighting-color="#fff" result="lit">
@@ -92,11 +75,7 @@ defs = [
   </feDiffuseLighting>
   <feColorMatrix in="lit" type="matrix" values="0.16 0 0 0 0.85  0 0.16 0 0 0.84  0 0 0.16 0 0.81  0 0 0 0 1"/>
 </filter>
-<filter id="edge" x="-10%" y="-10%" width="120%" height="120%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.06" numOctaves="3" seed="12" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="12" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feGaussianBlur in="d" stdDeviation="0.8"/>
-</filter>
+<filter id="edge" x="-10%" y="-10%" width="120%" height="120%">{displacement(0.06, 3, 12, 12, blur=0.8)}</filter>
 <filter id="bloom" x="-50%" y="-50%" width="200%" height="200%">
   <feGaussianBlur stdDeviation="5"/>
 </filter>
@@ -246,7 +225,7 @@ def pose(**kw):
 
 
 # ---------------------------------------------------------------- scene
-add(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
+add(svg_open(W, H))
 add("<defs>" + "".join(defs) + "</defs>")
 
 # paper
@@ -578,6 +557,4 @@ add(f'<path id="unpainted-edge" fill="#f4ecd8" fill-rule="evenodd" filter="url(#
 add('<rect id="grain" width="100%" height="100%" fill="#fff" filter="url(#paper)" style="mix-blend-mode:multiply"/>')
 add("</svg>")
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "form1-image1.svg"), "w", encoding="utf-8") as fh:
-    fh.write("\n".join(out) + "\n")
+write_svg(__file__, "\n".join(out) + "\n")

@@ -12,54 +12,27 @@ ruled lines in the sky) over flat washes of colour laid by hand on cream paper.
 
 Run from anywhere: python3 form1-image2.py  (writes the SVG beside itself).
 """
+import functools
 import math
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svgkit  # noqa: E402
+from svgkit import (bezier2, displacement, ell, f, grain_mask, hatch_pattern, poly, smooth,  # noqa: E402
+                    svg_open, write_svg)
 
 W, H = 480, 350
 rng = random.Random(1851)
+blob = functools.partial(svgkit.blob, rng)   # the blobs of this picture draw on rng
 INK = "#2a2018"
 out = []
 
 
 def add(s):
     out.append(s)
-
-
-def f(v):
-    return f"{v:.1f}"
-
-
-def pts(ps):
-    return " ".join(f"{f(x)},{f(y)}" for x, y in ps)
-
-
-def smooth(ps, closed=True):
-    """A smooth path through the midpoints of the corners ps (the corners pull the curve)."""
-    n = len(ps)
-    m = [((ps[i][0] + ps[(i + 1) % n][0]) / 2, (ps[i][1] + ps[(i + 1) % n][1]) / 2) for i in range(n)]
-    if closed:
-        d = f"M{f(m[-1][0])},{f(m[-1][1])}"
-        for i in range(n):
-            d += f" Q{f(ps[i][0])},{f(ps[i][1])} {f(m[i][0])},{f(m[i][1])}"
-        return d + "Z"
-    d = f"M{f(ps[0][0])},{f(ps[0][1])}"
-    for i in range(1, n - 1):
-        d += f" Q{f(ps[i][0])},{f(ps[i][1])} {f(m[i][0])},{f(m[i][1])}"
-    return d + f" L{f(ps[-1][0])},{f(ps[-1][1])}"
-
-
-def ell(cx, cy, rx, ry=None):
-    """An ellipse as a path (so that it can be hatched and outlined like any shape)."""
-    ry = rx if ry is None else ry
-    return (f"M{f(cx - rx)},{f(cy)} a{f(rx)},{f(ry)} 0 1 0 {f(2 * rx)},0 "
-            f"a{f(rx)},{f(ry)} 0 1 0 {f(-2 * rx)},0Z")
-
-
-def blob(cx, cy, rx, ry, n=9, jit=0.25, r=rng):
-    off = r.random() * math.tau
-    return smooth([(cx + math.cos(off + i * math.tau / n) * rx * (1 + r.uniform(-jit, jit)),
-                    cy + math.sin(off + i * math.tau / n) * ry * (1 + r.uniform(-jit, jit))) for i in range(n)])
 
 
 # The three layers of the print, painted in this order: colour, hatching, outlines.
@@ -79,40 +52,24 @@ def ink(d, w=0.8, fill="none", op=1.0):
                  f'stroke-linejoin="round" opacity="{op}"/>')
 
 
-def poly(ps):
-    return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in ps) + "Z"
-
-
 def line(ps):
     return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in ps)
 
 
-def hatch_pattern(pid, angle, gap, width, col=INK):
-    return (f'<pattern id="{pid}" width="{gap}" height="{gap}" patternUnits="userSpaceOnUse" '
-            f'patternTransform="rotate({angle})"><rect width="{width}" height="{gap}" fill="{col}"/></pattern>')
-
-
 defs = [
-    hatch_pattern("hA", 45, 2.6, 0.55),      # ordinary shadow
-    hatch_pattern("hB", -40, 2.6, 0.55),     # crossed over hA for deep shadow
-    hatch_pattern("hF", 60, 3.4, 0.4),       # faint shadow in the distance
-    hatch_pattern("hV", 0, 2.4, 0.5),        # vertical: walls in shade
-    hatch_pattern("hH", 90, 2.8, 0.45),      # horizontal: sky, water, ground
-    """
+    hatch_pattern("hA", 45, 2.6, 0.55, INK),      # ordinary shadow
+    hatch_pattern("hB", -40, 2.6, 0.55, INK),     # crossed over hA for deep shadow
+    hatch_pattern("hF", 60, 3.4, 0.4, INK),       # faint shadow in the distance
+    hatch_pattern("hV", 0, 2.4, 0.5, INK),        # vertical: walls in shade
+    hatch_pattern("hH", 90, 2.8, 0.45, INK),      # horizontal: sky, water, ground
+    f"""
 <filter id="hand" x="-5%" y="-5%" width="110%" height="110%" color-interpolation-filters="sRGB">
-  <feTurbulence type="fractalNoise" baseFrequency="0.05" numOctaves="2" seed="4" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="5" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feGaussianBlur in="d" stdDeviation="0.7" result="b"/>
-  <feTurbulence type="fractalNoise" baseFrequency="0.4" numOctaves="2" seed="9" result="g"/>
-  <feColorMatrix in="g" type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 -0.6 1.15" result="gm"/>
-  <feComposite in="b" in2="gm" operator="in"/>
+{displacement(0.05, 2, 4, 5, blur=0.7)}
+{grain_mask("frayed", 0.4, 2, 9, "0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 -0.6 1.15")}
 </filter>
 <filter id="press" x="-2%" y="-2%" width="104%" height="104%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="1" seed="3" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="0.9" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feTurbulence type="fractalNoise" baseFrequency="1.2" numOctaves="1" seed="14" result="g"/>
-  <feColorMatrix in="g" type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 -0.5 1.25" result="gm"/>
-  <feComposite in="d" in2="gm" operator="in"/>
+{displacement(0.9, 1, 3, 0.9)}
+{grain_mask("frayed", 1.2, 1, 14, "0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 -0.5 1.25")}
 </filter>
 <filter id="paper" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
   <feTurbulence type="fractalNoise" baseFrequency="0.6" numOctaves="4" seed="21" result="n"/>
@@ -265,8 +222,7 @@ def royal_palm(x, base, top, lean, scale=1.0, seed=0):
         leaf = []
         for j in range(1, 12):  # the leaflets hang from the rachis
             t = j / 12
-            px = (1 - t) ** 2 * cx + 2 * (1 - t) * t * mx + t * t * ex
-            py = (1 - t) ** 2 * cy + 2 * (1 - t) * t * my + t * t * ey
+            px, py = bezier2(t, (cx, cy), (mx, my), (ex, ey))
             ln = (1 - t * 0.6) * 9 * scale
             leaf.append(f"M{f(px)},{f(py)} l{f(-2 * scale)},{f(ln)} M{f(px)},{f(py)} l{f(2 * scale)},{f(ln)}")
         colour.append(f'<path d="{"".join(leaf)}" stroke="#5d8040" stroke-width="{f(2.2 * scale)}" fill="none" opacity="0.8"/>')
@@ -530,7 +486,7 @@ lines.append(f'<path d="M8,350 L12,300 L20,300 L22,350Z" fill="#8a9a5a" stroke="
 lines.append('<path d="M16,350 L18,300 L20,300 L22,350Z" fill="url(#hA)"/>')
 
 # ---------------------------------------------------------------- assemble
-add(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
+add(svg_open(W, H))
 add("<defs>" + "".join(defs) + "</defs>")
 add('<rect id="paper" width="100%" height="100%" fill="#efe6cf"/>')
 add(f'<g id="colour" filter="url(#hand)" opacity="0.82">{"".join(colour)}</g>')
@@ -544,6 +500,4 @@ add('<rect id="age" width="100%" height="100%" fill="url(#age)" style="mix-blend
 add(f'<rect id="plate-line" x="4.5" y="4.5" width="{W - 9}" height="{H - 9}" fill="none" stroke="{INK}" stroke-width="1"/>')
 add("</svg>")
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "form1-image2.svg"), "w", encoding="utf-8") as fh:
-    fh.write("\n".join(out) + "\n")
+write_svg(__file__, "\n".join(out) + "\n")

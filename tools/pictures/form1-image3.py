@@ -9,12 +9,21 @@ for the shadows, ruled lines in the sky.
 
 Run from anywhere: python3 form1-image3.py  (writes the SVG beside itself).
 """
+import functools
 import math
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svgkit  # noqa: E402
+from svgkit import (bezier2, displacement, ell, f, grain_mask, hatch_pattern, poly, smooth,  # noqa: E402
+                    svg_open, write_svg)
 
 W, H = 333, 496
 rng = random.Random(1855)
+blob = functools.partial(svgkit.blob, rng)   # the blobs of this picture draw on rng
 INK = "#3a2818"
 PAPER = "#f2e8cf"
 out = []
@@ -23,41 +32,6 @@ L = []  # everything drawn in ink, in order
 
 def add(s):
     out.append(s)
-
-
-def f(v):
-    return f"{v:.1f}"
-
-
-def poly(ps):
-    return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in ps) + "Z"
-
-
-def smooth(ps, closed=True):
-    n = len(ps)
-    m = [((ps[i][0] + ps[(i + 1) % n][0]) / 2, (ps[i][1] + ps[(i + 1) % n][1]) / 2) for i in range(n)]
-    if closed:
-        d = f"M{f(m[-1][0])},{f(m[-1][1])}"
-        for i in range(n):
-            d += f" Q{f(ps[i][0])},{f(ps[i][1])} {f(m[i][0])},{f(m[i][1])}"
-        return d + "Z"
-    d = f"M{f(ps[0][0])},{f(ps[0][1])}"
-    for i in range(1, n - 1):
-        d += f" Q{f(ps[i][0])},{f(ps[i][1])} {f(m[i][0])},{f(m[i][1])}"
-    return d + f" L{f(ps[-1][0])},{f(ps[-1][1])}"
-
-
-def ell(cx, cy, rx, ry=None):
-    """An ellipse as a path (so that it can be hatched and outlined like any shape)."""
-    ry = rx if ry is None else ry
-    return (f"M{f(cx - rx)},{f(cy)} a{f(rx)},{f(ry)} 0 1 0 {f(2 * rx)},0 "
-            f"a{f(rx)},{f(ry)} 0 1 0 {f(-2 * rx)},0Z")
-
-
-def blob(cx, cy, rx, ry, n=9, jit=0.25, r=rng):
-    off = r.random() * math.tau
-    return smooth([(cx + math.cos(off + i * math.tau / n) * rx * (1 + r.uniform(-jit, jit)),
-                    cy + math.sin(off + i * math.tau / n) * ry * (1 + r.uniform(-jit, jit))) for i in range(n)])
 
 
 def ink(d, w=0.7, fill="none", op=1.0):
@@ -74,21 +48,14 @@ def hatch(d, pat="hA", op=1.0):
     L.append(f'<path d="{d}" fill="url(#{pat})" opacity="{op}"/>')
 
 
-def pattern(pid, angle, gap, width):
-    return (f'<pattern id="{pid}" width="{gap}" height="{gap}" patternUnits="userSpaceOnUse" '
-            f'patternTransform="rotate({angle})"><rect width="{width}" height="{gap}" fill="{INK}"/></pattern>')
-
-
 defs = "".join([
-    pattern("hA", 45, 2.4, 0.55), pattern("hB", -45, 2.4, 0.55), pattern("hF", 60, 3.2, 0.4),
-    pattern("hH", 90, 2.2, 0.55), pattern("hV", 0, 2.2, 0.55), pattern("hD", 45, 1.6, 0.7),
-]) + """
+    hatch_pattern("hA", 45, 2.4, 0.55, INK), hatch_pattern("hB", -45, 2.4, 0.55, INK),
+    hatch_pattern("hF", 60, 3.2, 0.4, INK), hatch_pattern("hH", 90, 2.2, 0.55, INK),
+    hatch_pattern("hV", 0, 2.2, 0.55, INK), hatch_pattern("hD", 45, 1.6, 0.7, INK),
+]) + f"""
 <filter id="press" x="-2%" y="-2%" width="104%" height="104%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="1" seed="7" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="0.9" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feTurbulence type="fractalNoise" baseFrequency="1.3" numOctaves="1" seed="17" result="g"/>
-  <feColorMatrix in="g" type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 -0.6 1.3" result="gm"/>
-  <feComposite in="d" in2="gm" operator="in"/>
+{displacement(0.8, 1, 7, 0.9)}
+{grain_mask("frayed", 1.3, 1, 17, "0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 -0.6 1.3")}
 </filter>
 <filter id="grain" x="0" y="0" width="100%" height="100%">
   <feTurbulence type="fractalNoise" baseFrequency="0.7" numOctaves="4" seed="31" result="n"/>
@@ -152,8 +119,7 @@ def palm(x, base, tx, ty, n=13, span=1.0, seed=0):
     ink(trunk_r, 0.8)
     for k in range(1, 30):  # rings
         t = k / 30
-        cx = (1 - t) ** 2 * x + 2 * (1 - t) * t * mx + t * t * tx
-        cy = (1 - t) ** 2 * base + 2 * (1 - t) * t * my + t * t * ty
+        cx, cy = bezier2(t, (x, base), (mx, my), (tx, ty))
         w = 5 - 2.5 * t
         ink(f"M{f(cx - w)},{f(cy)} q{f(w)},{f(1.5)} {f(2 * w)},0", 0.4)
     for k in range(n):
@@ -165,8 +131,7 @@ def palm(x, base, tx, ty, n=13, span=1.0, seed=0):
         leaf = []
         for j in range(1, 18):
             t = j / 18
-            px = (1 - t) ** 2 * tx + 2 * (1 - t) * t * cx + t * t * ex
-            py = (1 - t) ** 2 * ty + 2 * (1 - t) * t * cy + t * t * ey
+            px, py = bezier2(t, (tx, ty), (cx, cy), (ex, ey))
             ln = (1 - t * 0.6) * 12 * span
             dx = math.cos(a) * 4
             leaf.append(f"M{f(px)},{f(py)} q{f(dx * 0.3 - 1)},{f(ln * 0.5)} {f(dx - 3)},{f(ln)} "
@@ -457,7 +422,7 @@ for k in range(24):
 # ---------------------------------------------------------------- frame and lettering
 ink(f"M{LEFT},{TOP} H{RIGHT} V{BOT} H{LEFT}Z", 1.2)
 
-add(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
+add(svg_open(W, H))
 add(f"<defs>{defs}<clipPath id='plate'><rect x='{LEFT}' y='{TOP}' width='{RIGHT - LEFT}' height='{BOT - TOP}'/></clipPath></defs>")
 add(f'<rect id="paper" width="100%" height="100%" fill="{PAPER}"/>')
 frame = L.pop()
@@ -472,6 +437,4 @@ add('<rect id="grain" width="100%" height="100%" filter="url(#grain)" style="mix
 add('<rect id="foxing" width="100%" height="100%" fill="url(#foxing)" style="mix-blend-mode:multiply"/>')
 add("</svg>")
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "form1-image3.svg"), "w", encoding="utf-8") as fh:
-    fh.write("\n".join(out) + "\n")
+write_svg(__file__, "\n".join(out) + "\n")

@@ -9,40 +9,25 @@ right; the rest of the scene is painted with gradients and soft blurs.
 
 Run from anywhere: python3 form1-image4.py  (writes the SVG beside itself).
 """
+import functools
 import math
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svgkit  # noqa: E402
+from svgkit import bezier2, displacement, f, grey_grain, poly, svg_open, write_svg  # noqa: E402
 
 W, H = 640, 406
 rng = random.Random(2001)
+blob = functools.partial(svgkit.blob, rng)   # the blobs of this picture draw on rng
 out = []
 
 
 def add(s):
     out.append(s)
-
-
-def f(v):
-    return f"{v:.1f}"
-
-
-def poly(ps):
-    return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in ps) + "Z"
-
-
-def smooth(ps, closed=True):
-    n = len(ps)
-    m = [((ps[i][0] + ps[(i + 1) % n][0]) / 2, (ps[i][1] + ps[(i + 1) % n][1]) / 2) for i in range(n)]
-    d = f"M{f(m[-1][0])},{f(m[-1][1])}"
-    for i in range(n):
-        d += f" Q{f(ps[i][0])},{f(ps[i][1])} {f(m[i][0])},{f(m[i][1])}"
-    return d + "Z"
-
-
-def blob(cx, cy, rx, ry, n=9, jit=0.25, r=rng):
-    off = r.random() * math.tau
-    return smooth([(cx + math.cos(off + i * math.tau / n) * rx * (1 + r.uniform(-jit, jit)),
-                    cy + math.sin(off + i * math.tau / n) * ry * (1 + r.uniform(-jit, jit))) for i in range(n)])
 
 
 # ---------------------------------------------------------------- camera
@@ -78,7 +63,7 @@ def grad(gid, p0, p1, stops):
 
 
 defs = []
-defs.append("""
+defs.append(f"""
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#3f7fc4"/><stop offset="0.6" stop-color="#8fbce6"/><stop offset="1" stop-color="#d9e9f2"/>
 </linearGradient>
@@ -99,26 +84,10 @@ defs.append("""
 </radialGradient>
 <filter id="haze" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="1.4"/></filter>
 <filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="6"/></filter>
-<filter id="cloud" x="-30%" y="-30%" width="160%" height="160%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.025" numOctaves="4" seed="5" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="26" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feGaussianBlur in="d" stdDeviation="3"/>
-</filter>
-<filter id="reflect" x="-10%" y="-10%" width="120%" height="140%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.01 0.4" numOctaves="2" seed="8" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="6" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feGaussianBlur in="d" stdDeviation="0.8 1.6"/>
-</filter>
-<filter id="foliage" x="-10%" y="-10%" width="120%" height="120%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.18" numOctaves="3" seed="12" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="7" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feGaussianBlur in="d" stdDeviation="0.4"/>
-</filter>
-<filter id="grain" x="0" y="0" width="100%" height="100%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="3" result="n"/>
-  <feColorMatrix in="n" type="saturate" values="0" result="g"/>
-  <feComponentTransfer in="g"><feFuncA type="linear" slope="0" intercept="0.09"/></feComponentTransfer>
-</filter>
+<filter id="cloud" x="-30%" y="-30%" width="160%" height="160%">{displacement(0.025, 4, 5, 26, blur=3)}</filter>
+<filter id="reflect" x="-10%" y="-10%" width="120%" height="140%">{displacement("0.01 0.4", 2, 8, 6, blur="0.8 1.6")}</filter>
+<filter id="foliage" x="-10%" y="-10%" width="120%" height="120%">{displacement(0.18, 3, 12, 7, blur=0.4)}</filter>
+<filter id="grain" x="0" y="0" width="100%" height="100%">{grey_grain(0.9, 3, 0.09)}</filter>
 """)
 
 body = []  # the scene, in painting order
@@ -363,8 +332,7 @@ def palm(x, base, top, lean):
         leaf = []
         for j in range(1, 16):
             t = j / 16
-            px = (1 - t) ** 2 * tx + 2 * (1 - t) * t * cx + t * t * ex
-            py = (1 - t) ** 2 * ty + 2 * (1 - t) * t * cy + t * t * ey
+            px, py = bezier2(t, (tx, ty), (cx, cy), (ex, ey))
             ln = (1 - t * 0.6) * 13
             leaf.append(f"M{f(px)},{f(py)} l{f(math.cos(a) * 3 - 3)},{f(ln)} M{f(px)},{f(py)} l{f(math.cos(a) * 3 + 3)},{f(ln * 0.85)}")
         col = rng.choice(["#3f6a2a", "#4f7a32", "#5a8a3a"])
@@ -374,7 +342,7 @@ def palm(x, base, top, lean):
 
 
 # ---------------------------------------------------------------- assemble
-add(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
+add(svg_open(W, H))
 defs_at = len(out)
 sky_and_distance()
 water()
@@ -395,6 +363,4 @@ add(f'<rect width="{W}" height="{H}" filter="url(#grain)"/>')
 add("</svg>")
 out.insert(defs_at, "<defs>" + "".join(defs) + "</defs>")
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "form1-image4.svg"), "w", encoding="utf-8") as fh:
-    fh.write("\n".join(out) + "\n")
+write_svg(__file__, "\n".join(out) + "\n")

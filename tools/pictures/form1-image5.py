@@ -9,41 +9,26 @@ of the train; our own coach's side runs away from us along the left edge.
 
 Run from anywhere: python3 form1-image5.py  (writes the SVG beside itself).
 """
+import functools
 import math
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svgkit  # noqa: E402
+from svgkit import displacement, f, grey_grain, poly, svg_open, write_svg  # noqa: E402
 
 W, H = 499, 331
 rng = random.Random(2002)
+blob = functools.partial(svgkit.blob, rng)   # the blobs of this picture draw on rng
 out = []
 defs = []
 
 
 def add(s):
     out.append(s)
-
-
-def f(v):
-    return f"{v:.1f}"
-
-
-def poly(ps):
-    return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in ps) + "Z"
-
-
-def smooth(ps):
-    n = len(ps)
-    m = [((ps[i][0] + ps[(i + 1) % n][0]) / 2, (ps[i][1] + ps[(i + 1) % n][1]) / 2) for i in range(n)]
-    d = f"M{f(m[-1][0])},{f(m[-1][1])}"
-    for i in range(n):
-        d += f" Q{f(ps[i][0])},{f(ps[i][1])} {f(m[i][0])},{f(m[i][1])}"
-    return d + "Z"
-
-
-def blob(cx, cy, rx, ry, n=9, jit=0.25, r=rng):
-    off = r.random() * math.tau
-    return smooth([(cx + math.cos(off + i * math.tau / n) * rx * (1 + r.uniform(-jit, jit)),
-                    cy + math.sin(off + i * math.tau / n) * ry * (1 + r.uniform(-jit, jit))) for i in range(n)])
 
 
 # ---------------------------------------------------------------- the line and the camera
@@ -118,7 +103,7 @@ def seg(p, q, col, w, extra=""):
     add(f'<path d="M{f(p[0])},{f(p[1])} L{f(q[0])},{f(q[1])}" stroke="{col}" stroke-width="{f(w)}" {extra}/>')
 
 
-defs.append("""
+defs.append(f"""
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#4a86c6"/><stop offset="0.7" stop-color="#a6cbe8"/><stop offset="1" stop-color="#e0ecf0"/>
 </linearGradient>
@@ -133,24 +118,12 @@ defs.append("""
 </radialGradient>
 <filter id="haze" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="1.2"/></filter>
 <filter id="motion" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="2.2 0.6"/></filter>
-<filter id="cloud" x="-30%" y="-30%" width="160%" height="160%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.03" numOctaves="4" seed="6" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="22" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feGaussianBlur in="d" stdDeviation="2.5"/>
-</filter>
-<filter id="foliage" x="-10%" y="-10%" width="120%" height="120%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.2" numOctaves="3" seed="13" result="t"/>
-  <feDisplacementMap in="SourceGraphic" in2="t" scale="6" xChannelSelector="R" yChannelSelector="G" result="d"/>
-  <feGaussianBlur in="d" stdDeviation="0.4"/>
-</filter>
-<filter id="grain" x="0" y="0" width="100%" height="100%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="4" result="n"/>
-  <feColorMatrix in="n" type="saturate" values="0" result="g"/>
-  <feComponentTransfer in="g"><feFuncA type="linear" slope="0" intercept="0.08"/></feComponentTransfer>
-</filter>
+<filter id="cloud" x="-30%" y="-30%" width="160%" height="160%">{displacement(0.03, 4, 6, 22, blur=2.5)}</filter>
+<filter id="foliage" x="-10%" y="-10%" width="120%" height="120%">{displacement(0.2, 3, 13, 6, blur=0.4)}</filter>
+<filter id="grain" x="0" y="0" width="100%" height="100%">{grey_grain(0.9, 4, 0.08)}</filter>
 """)
 
-add(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
+add(svg_open(W, H))
 defs_at = len(out)
 
 # ---------------------------------------------------------------- sky and the far shore
@@ -303,6 +276,4 @@ add(f'<rect width="{W}" height="{H}" filter="url(#grain)"/>')
 add("</svg>")
 out.insert(defs_at, "<defs>" + "".join(defs) + "</defs>")
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "form1-image5.svg"), "w", encoding="utf-8") as fh:
-    fh.write("\n".join(out) + "\n")
+write_svg(__file__, "\n".join(out) + "\n")

@@ -9,6 +9,11 @@ The scene is drawn in one-point perspective towards the far end of the platform.
 Run from anywhere: python3 form1-image6.py  (writes the SVG beside itself).
 """
 import os
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import f, grey_grain, poly, svg_open, write_svg  # noqa: E402
 
 W, H = 198, 208
 VX, VY = 112.0, 98.0   # vanishing point, at the eye's height
@@ -17,14 +22,6 @@ out = []
 
 def add(s):
     out.append(s)
-
-
-def f(v):
-    return f"{v:.1f}"
-
-
-def poly(ps):
-    return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in ps) + "Z"
 
 
 def toward(p, t):
@@ -41,8 +38,8 @@ def face(ps, fill, extra=""):
     add(f'<path d="{poly(ps)}" fill="{fill}" {extra}/>')
 
 
-add(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
-add("""<defs>
+add(svg_open(W, H))
+add(f"""<defs>
 <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5a95d0"/><stop offset="1" stop-color="#cfe3ee"/></linearGradient>
 <linearGradient id="floor" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#b9b4aa"/><stop offset="1" stop-color="#d9d4ca"/></linearGradient>
 <linearGradient id="coach" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#eef1f3"/><stop offset="0.55" stop-color="#c8ced4"/><stop offset="1" stop-color="#98a0a8"/></linearGradient>
@@ -50,11 +47,7 @@ add("""<defs>
 <linearGradient id="canopy" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6f7a80"/><stop offset="1" stop-color="#9aa4a8"/></linearGradient>
 <radialGradient id="vignette" cx="0.5" cy="0.5" r="0.75"><stop offset="0.6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.25"/></radialGradient>
 <filter id="soft" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="0.8"/></filter>
-<filter id="grain" x="0" y="0" width="100%" height="100%">
-  <feTurbulence type="fractalNoise" baseFrequency="1.1" numOctaves="2" seed="6" result="n"/>
-  <feColorMatrix in="n" type="saturate" values="0" result="g"/>
-  <feComponentTransfer in="g"><feFuncA type="linear" slope="0" intercept="0.07"/></feComponentTransfer>
-</filter>
+<filter id="grain" x="0" y="0" width="100%" height="100%">{grey_grain(1.1, 6, 0.07)}</filter>
 </defs>""")
 
 # ---------------------------------------------------------------- sky and the far end of the station
@@ -197,6 +190,4 @@ add(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
 add(f'<rect width="{W}" height="{H}" filter="url(#grain)"/>')
 add("</svg>")
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "form1-image6.svg"), "w", encoding="utf-8") as fh:
-    fh.write("\n".join(out) + "\n")
+write_svg(__file__, "\n".join(out) + "\n")

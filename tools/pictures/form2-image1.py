@@ -2,31 +2,28 @@
 """Writes form2-image1.svg: a black-and-white studio photograph of an elderly
 man of the 1860s standing in a frock coat, his left arm resting on an urn on
 a pedestal, a cane in his right hand, before a painted backdrop."""
-import math, os, random
+import functools
+import os
+import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svgkit  # noqa: E402
+from svgkit import noise_overlay, photo_print, svg_open, write_svg  # noqa: E402
 
 W, H = 361, 600
 rnd = random.Random(1863)
 o = []
+# the white hair and beard: fine strokes, drawn on rnd
+strands = functools.partial(svgkit.strands, rnd, width=(0.5, 1.0), opacity=(0.4, 0.85), bend=3.0)
 
 
 def add(s):
     o.append(s)
 
 
-def strands(n, start, flow, length, tones, width=(0.5, 1.0), opacity=(0.4, 0.85), bend=3.0):
-    g = []
-    for _ in range(n):
-        x, y = start()
-        dx, dy = flow(x, y)
-        ln = rnd.uniform(*length)
-        b = rnd.uniform(-bend, bend)
-        mx, my = x + dx * ln * 0.5 - dy * b, y + dy * ln * 0.5 + dx * b
-        g.append(f'<path d="M{x:.1f},{y:.1f} Q{mx:.1f},{my:.1f} {x + dx * ln:.1f},{y + dy * ln:.1f}" stroke="{rnd.choice(tones)}" '
-                 f'stroke-width="{rnd.uniform(*width):.2f}" opacity="{rnd.uniform(*opacity):.2f}"/>')
-    return "".join(g)
-
-
-add(f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+add(f'''{svg_open(W, H)}
 <!-- Fotografía de estudio en blanco y negro: anciano de pie junto a una urna sobre un pedestal -->
 <defs>
   <radialGradient id="backdrop" cx="0.42" cy="0.38" r="0.7">
@@ -58,19 +55,10 @@ add(f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox
   <filter id="b6" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="7"/></filter>
   <!-- the painted backdrop is mottled -->
   <filter id="mottle" x="0" y="0" width="100%" height="100%">
-    <feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="3" seed="4" result="n"/>
-    <feColorMatrix in="n" type="matrix" values="0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.5  0.9 0 0 0 -0.3" result="m"/>
-    <feComposite in="m" in2="SourceGraphic" operator="atop" result="mm"/>
-    <feBlend in="mm" in2="SourceGraphic" mode="overlay"/>
+{noise_overlay("SourceGraphic", 0.012, 3, 4, "0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.5  0.9 0 0 0 -0.3")}
   </filter>
   <filter id="print" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
-    <feGaussianBlur in="SourceGraphic" stdDeviation="0.5" result="soft"/>
-    <feColorMatrix in="soft" type="saturate" values="0" result="grey"/>
-    <feTurbulence type="fractalNoise" baseFrequency="0.85" numOctaves="2" seed="12" result="noise"/>
-    <feColorMatrix in="noise" type="matrix" values="0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.18" result="g"/>
-    <feComposite in="g" in2="grey" operator="atop" result="gr"/>
-    <feBlend in="gr" in2="grey" mode="overlay" result="mix"/>
-    <feColorMatrix in="mix" type="matrix" values="1.02 0 0 0 0.01  0 1 0 0 0  0 0 0.96 0 0  0 0 0 1 0"/>
+{photo_print(0.5, 12, 0.18)}
   </filter>
 </defs>
 <g filter="url(#print)">
@@ -235,5 +223,4 @@ add('</g>')
 add(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
 add('</g>')
 add('</svg>')
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "form2-image1.svg"), "w") as fh:
-    fh.write("\n".join(o))
+write_svg(__file__, "\n".join(o))

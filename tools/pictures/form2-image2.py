@@ -6,7 +6,13 @@ along its bottom; inside it the condor with spread wings holds a laurel crown
 and the ribbon with the motto, over the three-field shield and four national
 flags crossed behind it.  The drawing is symmetric about the middle axis,
 except for the condor's head, which looks to its right as in the arms."""
-import math, os
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import f, star, svg_open, write_svg  # noqa: E402
 
 W, H = 478, 577
 CX, CY = 239.0, 290.0
@@ -17,19 +23,6 @@ out = []
 
 def add(s):
     out.append(s)
-
-
-def f(v):
-    return f"{v:.1f}"
-
-
-def star(cx, cy, r, rot=-90.0, inner=0.382):
-    pts = []
-    for i in range(10):
-        rr = r if i % 2 == 0 else r * inner
-        a = math.radians(rot + i * 36)
-        pts.append(f"{cx + rr * math.cos(a):.2f},{cy + rr * math.sin(a):.2f}")
-    return "M" + " L".join(pts) + " Z"
 
 
 def mirror(group):
@@ -71,7 +64,7 @@ def s_at(ts, ss, t):
 
 
 # ---------------------------------------------------------------- defs ----
-add(f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+add(f'''{svg_open(W, H)}
 <!-- Escudo de los Estados Unidos de Colombia -->
 <defs>
   <radialGradient id="field" cx="0.5" cy="0.45" r="0.6">
@@ -401,5 +394,4 @@ add('<text x="239" y="211.5" font-family="Nimbus Roman" font-weight="bold" font-
 add('</g>')
 
 add('</svg>')
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "form2-image2.svg"), "w") as fh:
-    fh.write("\n".join(out))
+write_svg(__file__, "\n".join(out))

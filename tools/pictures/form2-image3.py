@@ -2,20 +2,16 @@
 """Writes form2-image3.svg: the flag of the United States of Colombia
 (yellow band of half the height over a blue and a red band of a quarter
 each, with a blue oval of nine white stars ringed in red in the middle)."""
-import math, os
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import star, svg_open, write_svg  # noqa: E402
 
 W, H = 404, 301
 CX, CY = W / 2, H / 2          # the oval sits on the middle of the flag
-
-
-def star(cx, cy, r, rot=-90.0):
-    """Five-pointed star, one point up."""
-    pts = []
-    for i in range(10):
-        rr = r if i % 2 == 0 else r * 0.382
-        a = math.radians(rot + i * 36)
-        pts.append(f"{cx + rr * math.cos(a):.2f},{cy + rr * math.sin(a):.2f}")
-    return "M" + " L".join(pts) + " Z"
 
 
 stars = []
@@ -23,7 +19,7 @@ for k in range(9):                       # nine stars on an ellipse, the first a
     a = math.radians(-90 + k * 40)
     stars.append(star(CX + 50 * math.cos(a), CY + 34 * math.sin(a), 11.5))
 
-svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+svg = f'''{svg_open(W, H)}
   <!-- Bandera de los Estados Unidos de Colombia -->
   <defs>
     <!-- a faint sheen so the cloth does not look like flat paint -->
@@ -55,5 +51,4 @@ svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewB
   <rect width="{W}" height="{H}" fill="url(#sheen)"/>
 </svg>
 '''
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "form2-image3.svg"), "w") as f:
-    f.write(svg)
+write_svg(__file__, svg)

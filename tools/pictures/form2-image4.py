@@ -4,7 +4,13 @@ nineteenth-century classroom: the teacher stands behind her desk before the
 blackboard and a shelf, three pupils sit at their school desks in front of her,
 seen from behind.  The back of the set is a little out of focus, as in a
 close-up photograph."""
-import math, os, random
+import os
+import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import film_grain, noise_overlay, svg_open, write_svg  # noqa: E402
 
 W, H = 625, 469
 rnd = random.Random(1870)
@@ -15,7 +21,7 @@ def add(s):
     o.append(s)
 
 
-add(f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+add(f'''{svg_open(W, H)}
 <!-- Fotografía en color: muñecas dispuestas como un salón de clase -->
 <defs>
   <linearGradient id="wall" x1="0" y1="0" x2="1" y2="0.4">
@@ -56,17 +62,11 @@ add(f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox
   <filter id="far" x="-2%" y="-2%" width="104%" height="104%"><feGaussianBlur stdDeviation="1.7"/></filter>
   <filter id="mid" x="-2%" y="-2%" width="104%" height="104%"><feGaussianBlur stdDeviation="0.9"/></filter>
   <filter id="plaster" x="0" y="0" width="100%" height="100%">
-    <feTurbulence type="fractalNoise" baseFrequency="0.02" numOctaves="3" seed="9" result="n"/>
-    <feColorMatrix in="n" type="matrix" values="0 0 0 0 0.5  0 0 0 0 0.45  0 0 0 0 0.35  2.2 0 0 0 -0.85" result="m"/>
-    <feComposite in="m" in2="SourceGraphic" operator="atop" result="mm"/>
-    <feBlend in="mm" in2="SourceGraphic" mode="overlay"/>
+{noise_overlay("SourceGraphic", 0.02, 3, 9, "0 0 0 0 0.5  0 0 0 0 0.45  0 0 0 0 0.35  2.2 0 0 0 -0.85")}
   </filter>
   <filter id="photo" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
-    <feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="5" result="noise"/>
-    <feColorMatrix in="noise" type="matrix" values="0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.12" result="g"/>
-    <feComposite in="g" in2="SourceGraphic" operator="atop" result="gr"/>
-    <feBlend in="gr" in2="SourceGraphic" mode="overlay" result="grained"/>
-    <feColorMatrix in="grained" type="saturate" values="0.88"/>
+{film_grain("SourceGraphic", 0.9, 5, 0.12)}
+    <feColorMatrix in="overlaid" type="saturate" values="0.88"/>
   </filter>
   <!-- fabric weave for the dolls' clothes -->
   <pattern id="weave" width="3" height="3" patternUnits="userSpaceOnUse">
@@ -303,5 +303,4 @@ add('</g>')
 add(f'<rect width="{W}" height="{H}" fill="url(#light)"/>')
 add('</g>')
 add('</svg>')
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "form2-image4.svg"), "w") as fh:
-    fh.write("\n".join(o))
+write_svg(__file__, "\n".join(o))

@@ -7,7 +7,14 @@ the western mountains behind.
 The buildings are drawn in elevation (a straight-on view), the square in
 perspective towards a horizon at HZ, on which the eyes of every standing
 adult lie, whatever their distance."""
-import math, os, random
+import math
+import os
+import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import displacement, f, film_grain, speckle, svg_open, write_svg  # noqa: E402
 
 W, H = 1024, 663
 HZ = 455.0            # horizon, at eye height
@@ -21,12 +28,8 @@ def add(s):
     o.append(s)
 
 
-def f(v):
-    return f"{v:.1f}"
-
-
 # ================================================================ defs ====
-add(f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+add(f'''{svg_open(W, H)}
 <!-- Fotografía en color: Iglesia de San Francisco y su torre mudéjar, Cali -->
 <defs>
   <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
@@ -81,31 +84,17 @@ add(f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox
   <filter id="b1"><feGaussianBlur stdDeviation="1"/></filter>
   <filter id="b2" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="2"/></filter>
   <filter id="b4" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="4"/></filter>
-  <filter id="cloud" x="-30%" y="-50%" width="160%" height="200%">
-    <feTurbulence type="fractalNoise" baseFrequency="0.012 0.03" numOctaves="4" seed="21" result="n"/>
-    <feDisplacementMap in="SourceGraphic" in2="n" scale="22" xChannelSelector="R" yChannelSelector="G" result="d"/>
-    <feGaussianBlur in="d" stdDeviation="3.5"/>
-  </filter>
-  <filter id="foliage" x="-10%" y="-10%" width="120%" height="120%">
-    <feTurbulence type="fractalNoise" baseFrequency="0.09" numOctaves="3" seed="8" result="n"/>
-    <feDisplacementMap in="SourceGraphic" in2="n" scale="14" xChannelSelector="R" yChannelSelector="G"/>
-  </filter>
+  <filter id="cloud" x="-30%" y="-50%" width="160%" height="200%">{displacement("0.012 0.03", 4, 21, 22, blur=3.5)}</filter>
+  <filter id="foliage" x="-10%" y="-10%" width="120%" height="120%">{displacement(0.09, 3, 8, 14)}</filter>
   <!-- weathering of the brick: irregular darker and lighter patches -->
   <filter id="weather" x="0" y="0" width="100%" height="100%">
-    <feTurbulence type="fractalNoise" baseFrequency="0.02 0.05" numOctaves="4" seed="3" result="n"/>
-    <feColorMatrix in="n" type="matrix" values="0 0 0 0 0.3  0 0 0 0 0.18  0 0 0 0 0.12  0.9 0 0 0 -0.33" result="m"/>
-    <feComposite in="m" in2="SourceGraphic" operator="in" result="stain"/>
-    <feTurbulence type="fractalNoise" baseFrequency="0.05" numOctaves="2" seed="13" result="n2"/>
-    <feColorMatrix in="n2" type="matrix" values="0 0 0 0 0.95  0 0 0 0 0.85  0 0 0 0 0.75  0.35 0 0 0 -0.19" result="m2"/>
-    <feComposite in="m2" in2="SourceGraphic" operator="in" result="bloom"/>
+{speckle("0.02 0.05", 4, 3, "0 0 0 0 0.3  0 0 0 0 0.18  0 0 0 0 0.12  0.9 0 0 0 -0.33", result="stain")}
+{speckle(0.05, 2, 13, "0 0 0 0 0.95  0 0 0 0 0.85  0 0 0 0 0.75  0.35 0 0 0 -0.19", result="bloom")}
     <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="stain"/><feMergeNode in="bloom"/></feMerge>
   </filter>
   <filter id="photo" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
-    <feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="6" result="noise"/>
-    <feColorMatrix in="noise" type="matrix" values="0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.1" result="g"/>
-    <feComposite in="g" in2="SourceGraphic" operator="atop" result="gr"/>
-    <feBlend in="gr" in2="SourceGraphic" mode="overlay" result="grained"/>
-    <feColorMatrix in="grained" type="saturate" values="0.8" result="calm"/>
+{film_grain("SourceGraphic", 0.9, 6, 0.1)}
+    <feColorMatrix in="overlaid" type="saturate" values="0.8" result="calm"/>
     <feComponentTransfer in="calm"><feFuncR type="linear" slope="1.04" intercept="-0.01"/><feFuncG type="linear" slope="1.02" intercept="-0.01"/><feFuncB type="linear" slope="0.98"/></feComponentTransfer>
   </filter>
 </defs>
@@ -505,5 +494,4 @@ add('</g>')
 add(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
 add('</g>')
 add('</svg>')
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "form2-image5.svg"), "w") as fh:
-    fh.write("\n".join(o))
+write_svg(__file__, "\n".join(o))

@@ -3,33 +3,29 @@
 shoulders, of a bearded man in a dark coat (an unnamed sitter of the 1880s).
 Hair and beard are drawn as many fine strokes; the whole picture gets the
 softness and grain of an old photographic print."""
-import math, os, random
+import functools
+import math
+import os
+import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svgkit  # noqa: E402
+from svgkit import displacement, photo_print, svg_open, write_svg  # noqa: E402
 
 W, H = 297, 400
 rnd = random.Random(1886)
 o = []
+# hair, beard and moustache: fine strokes, drawn on rnd
+strands = functools.partial(svgkit.strands, rnd, width=(0.6, 1.3), opacity=(0.35, 0.8), bend=8.0)
 
 
 def add(s):
     o.append(s)
 
 
-def strands(n, start, flow, length, tones, width=(0.6, 1.3), opacity=(0.35, 0.8), bend=8.0):
-    """n curved strokes; start() gives a point, flow(x, y) a unit direction."""
-    g = []
-    for _ in range(n):
-        x, y = start()
-        dx, dy = flow(x, y)
-        ln = rnd.uniform(*length)
-        b = rnd.uniform(-bend, bend)
-        mx, my = x + dx * ln * 0.5 - dy * b, y + dy * ln * 0.5 + dx * b
-        ex, ey = x + dx * ln, y + dy * ln
-        g.append(f'<path d="M{x:.1f},{y:.1f} Q{mx:.1f},{my:.1f} {ex:.1f},{ey:.1f}" stroke="{rnd.choice(tones)}" '
-                 f'stroke-width="{rnd.uniform(*width):.2f}" opacity="{rnd.uniform(*opacity):.2f}"/>')
-    return "".join(g)
-
-
-add(f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+add(f'''{svg_open(W, H)}
 <!-- Retrato en blanco y negro: hombre de barba con levita oscura -->
 <defs>
   <radialGradient id="backdrop" cx="0.42" cy="0.36" r="0.75">
@@ -54,19 +50,10 @@ add(f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox
   <filter id="b2"><feGaussianBlur stdDeviation="2.5"/></filter>
   <filter id="b4" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="5"/></filter>
   <filter id="b8" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="9"/></filter>
-  <filter id="hairy" x="-5%" y="-5%" width="110%" height="110%">
-    <feTurbulence type="fractalNoise" baseFrequency="0.04 0.25" numOctaves="2" seed="7" result="t"/>
-    <feDisplacementMap in="SourceGraphic" in2="t" scale="3" xChannelSelector="R" yChannelSelector="G"/>
-  </filter>
+  <filter id="hairy" x="-5%" y="-5%" width="110%" height="110%">{displacement("0.04 0.25", 2, 7, 3)}</filter>
   <!-- the print: a touch of softness, grain and a faintly warm grey -->
   <filter id="print" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
-    <feGaussianBlur in="SourceGraphic" stdDeviation="0.45" result="soft"/>
-    <feColorMatrix in="soft" type="saturate" values="0" result="grey"/>
-    <feTurbulence type="fractalNoise" baseFrequency="0.85" numOctaves="2" seed="11" result="noise"/>
-    <feColorMatrix in="noise" type="matrix" values="0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.5  0 0 0 0 0.16" result="g"/>
-    <feComposite in="g" in2="grey" operator="atop" result="gr"/>
-    <feBlend in="gr" in2="grey" mode="overlay" result="mix"/>
-    <feColorMatrix in="mix" type="matrix" values="1.02 0 0 0 0.01  0 1 0 0 0  0 0 0.96 0 0  0 0 0 1 0"/>
+{photo_print(0.45, 11, 0.16)}
   </filter>
 </defs>
 <g filter="url(#print)">
@@ -222,5 +209,4 @@ add(EARS)
 add(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
 add('</g>')
 add('</svg>')
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "form2-image6.svg"), "w") as fh:
-    fh.write("\n".join(o))
+write_svg(__file__, "\n".join(o))

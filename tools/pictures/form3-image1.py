@@ -9,6 +9,11 @@ the repetitive strokes (furrows, grass, maize, hatching) from small loops.
 """
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import displacement, speckle, svg_open, write_svg  # noqa: E402
 
 W, H = 810, 529
 rnd = random.Random(1848)
@@ -82,15 +87,11 @@ def hatching():
     return f'<path d="{" ".join(out)}" stroke-width="0.6"/>'
 
 
-svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+svg = f'''{svg_open(W, H)}
   <title>Un campesino, un sacerdote y un hacendado conversan en el campo</title>
   <defs>
     <!-- watercolour washes: ragged edges and soft bleeding -->
-    <filter id="wash" x="-5%" y="-5%" width="110%" height="110%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.03" numOctaves="3" seed="7" result="n"/>
-      <feDisplacementMap in="SourceGraphic" in2="n" scale="7" xChannelSelector="R" yChannelSelector="G" result="d"/>
-      <feGaussianBlur in="d" stdDeviation="0.8"/>
-    </filter>
+    <filter id="wash" x="-5%" y="-5%" width="110%" height="110%">{displacement(0.03, 3, 7, 7, blur=0.8)}</filter>
     <filter id="skywash" x="0" y="0" width="100%" height="100%" filterUnits="userSpaceOnUse">
       <feTurbulence type="fractalNoise" baseFrequency="0.006 0.018" numOctaves="3" seed="3" result="n"/>
       <feColorMatrix in="n" type="matrix"
@@ -98,34 +99,17 @@ svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewB
       <feComposite in="streaks" in2="SourceGraphic" operator="in" result="s"/>
       <feBlend in="SourceGraphic" in2="s" mode="screen"/>
     </filter>
-    <filter id="softwash" x="-10%" y="-10%" width="120%" height="120%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.02" numOctaves="2" seed="11" result="n"/>
-      <feDisplacementMap in="SourceGraphic" in2="n" scale="14" xChannelSelector="R" yChannelSelector="G" result="d"/>
-      <feGaussianBlur in="d" stdDeviation="3"/>
-    </filter>
+    <filter id="softwash" x="-10%" y="-10%" width="120%" height="120%">{displacement(0.02, 2, 11, 14, blur=3)}</filter>
     <!-- figure washes: only a slight wobble, so that the faces keep their shape -->
-    <filter id="figwash" x="-5%" y="-5%" width="110%" height="110%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.06" numOctaves="2" seed="4" result="n"/>
-      <feDisplacementMap in="SourceGraphic" in2="n" scale="2.5" xChannelSelector="R" yChannelSelector="G" result="d"/>
-      <feGaussianBlur in="d" stdDeviation="0.35"/>
-    </filter>
+    <filter id="figwash" x="-5%" y="-5%" width="110%" height="110%">{displacement(0.06, 2, 4, 2.5, blur=0.35)}</filter>
     <!-- pen line: a small tremor -->
-    <filter id="pen" x="-5%" y="-5%" width="110%" height="110%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.09" numOctaves="2" seed="2" result="n"/>
-      <feDisplacementMap in="SourceGraphic" in2="n" scale="1.6" xChannelSelector="R" yChannelSelector="G"/>
-    </filter>
+    <filter id="pen" x="-5%" y="-5%" width="110%" height="110%">{displacement(0.09, 2, 2, 1.6)}</filter>
     <!-- paper: fine grain and faint blotches -->
     <filter id="grain" x="0" y="0" width="100%" height="100%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.75" numOctaves="2" seed="5" result="n"/>
-      <feColorMatrix in="n" type="matrix"
-        values="0 0 0 0 0.42  0 0 0 0 0.33  0 0 0 0 0.2  0 0 0 -0.7 0.42" result="g"/>
-      <feComposite in="g" in2="SourceGraphic" operator="in"/>
+{speckle(0.75, 2, 5, "0 0 0 0 0.42  0 0 0 0 0.33  0 0 0 0 0.2  0 0 0 -0.7 0.42")}
     </filter>
     <filter id="blotch" x="0" y="0" width="100%" height="100%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.006" numOctaves="3" seed="9" result="n"/>
-      <feColorMatrix in="n" type="matrix"
-        values="0 0 0 0 0.6  0 0 0 0 0.45  0 0 0 0 0.25  0 0 0 -1.2 0.7" result="g"/>
-      <feComposite in="g" in2="SourceGraphic" operator="in"/>
+{speckle(0.006, 3, 9, "0 0 0 0 0.6  0 0 0 0 0.45  0 0 0 0 0.25  0 0 0 -1.2 0.7")}
     </filter>
     <filter id="paperize" x="0" y="0" width="100%" height="100%">
       <feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="4" seed="21" result="big"/>
@@ -568,6 +552,4 @@ svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewB
 </svg>
 '''
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "form3-image1.svg"), "w", encoding="utf-8") as f:
-    f.write(svg)
+write_svg(__file__, svg)

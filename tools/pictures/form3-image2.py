@@ -10,6 +10,11 @@ adds the many roses, leaves and stones from small loops.
 import math
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import canvas_weave, displacement, impasto, svg_open, write_svg  # noqa: E402
 
 W, H = 350, 536
 rnd = random.Random(1843)
@@ -95,40 +100,23 @@ def stones():
     return "\n    ".join(out)
 
 
-svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+svg = f'''{svg_open(W, H)}
   <title>Campesina vendedora de rosas</title>
   <defs>
     <!-- long brush strokes for the background -->
     <filter id="brushBig" x="-20" y="-20" width="{W + 40}" height="{H + 40}" filterUnits="userSpaceOnUse">
-      <feTurbulence type="fractalNoise" baseFrequency="0.045 0.012" numOctaves="3" seed="2" result="n"/>
-      <feDisplacementMap in="SourceGraphic" in2="n" scale="10" xChannelSelector="R" yChannelSelector="G" result="d"/>
-      <feGaussianBlur in="d" stdDeviation="0.8"/>
+{displacement("0.045 0.012", 3, 2, 10, blur=0.8)}
     </filter>
     <!-- small strokes for the figure, so that the face keeps its shape -->
-    <filter id="brushSmall" x="-5%" y="-5%" width="110%" height="110%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.08 0.05" numOctaves="2" seed="5" result="n"/>
-      <feDisplacementMap in="SourceGraphic" in2="n" scale="3" xChannelSelector="R" yChannelSelector="G" result="d"/>
-      <feGaussianBlur in="d" stdDeviation="0.35"/>
-    </filter>
+    <filter id="brushSmall" x="-5%" y="-5%" width="110%" height="110%">{displacement("0.08 0.05", 2, 5, 3, blur=0.35)}</filter>
     <filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="3"/></filter>
     <filter id="soft1" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="1.2"/></filter>
     <filter id="soft6" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="7"/></filter>
     <!-- impasto: the relief of the paint lit from the upper left, multiplied over the picture -->
     <filter id="impasto" x="-20" y="-20" width="{W + 40}" height="{H + 40}" filterUnits="userSpaceOnUse">
-      <feTurbulence type="fractalNoise" baseFrequency="0.1 0.035" numOctaves="2" seed="7" result="n"/>
-      <feDiffuseLighting in="n" surfaceScale="1.8" diffuseConstant="1" lighting-color="#ffffff" result="light">
-        <feDistantLight azimuth="225" elevation="58"/>
-      </feDiffuseLighting>
-      <feBlend in="SourceGraphic" in2="light" mode="multiply" result="lit"/>
-      <feComponentTransfer in="lit">
-        <feFuncR type="linear" slope="1.2"/><feFuncG type="linear" slope="1.2"/><feFuncB type="linear" slope="1.2"/>
-      </feComponentTransfer>
+{impasto("0.1 0.035", 7, relief=1.8, azimuth=225, elevation=58, gain=1.2)}
     </filter>
-    <pattern id="weave" width="3" height="3" patternUnits="userSpaceOnUse">
-      <rect width="3" height="3" fill="#ffffff"/>
-      <path d="M0,0.75 h3 M0,2.25 h3" stroke="#d6ccb8" stroke-width="0.6"/>
-      <path d="M0.75,0 v3 M2.25,0 v3" stroke="#e2d9c6" stroke-width="0.5"/>
-    </pattern>
+    {canvas_weave("weave", "#d6ccb8", "#e2d9c6")}
 
     <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#5f6f78"/>
@@ -375,6 +363,4 @@ svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewB
 </svg>
 '''
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "form3-image2.svg"), "w", encoding="utf-8") as f:
-    f.write(svg)
+write_svg(__file__, svg)

@@ -9,6 +9,11 @@ grass, flowers and the stones of the path from small loops.
 """
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import displacement, speckle, svg_open, write_svg  # noqa: E402
 
 W, H = 400, 279
 rnd = random.Random(1800)
@@ -68,7 +73,7 @@ def path_stones():
     return "\n    ".join(out)
 
 
-svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+svg = f'''{svg_open(W, H)}
   <title>Casa donde nació Esbardo</title>
   <defs>
     <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
@@ -113,28 +118,15 @@ svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewB
       <path d="M1,0 v40" stroke="#2f4628" stroke-width="0.6"/>
     </pattern>
     <filter id="plaster" x="0" y="0" width="100%" height="100%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.6" numOctaves="3" seed="4" result="n"/>
-      <feColorMatrix in="n" type="matrix"
-        values="0 0 0 0 0.4  0 0 0 0 0.37  0 0 0 0 0.3  0 0 0 -1.6 0.9" result="g"/>
-      <feComposite in="g" in2="SourceGraphic" operator="in"/>
+{speckle(0.6, 3, 4, "0 0 0 0 0.4  0 0 0 0 0.37  0 0 0 0 0.3  0 0 0 -1.6 0.9")}
     </filter>
-    <filter id="foliage" x="-10%" y="-10%" width="120%" height="120%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.18" numOctaves="2" seed="6" result="n"/>
-      <feDisplacementMap in="SourceGraphic" in2="n" scale="6" xChannelSelector="R" yChannelSelector="G"/>
-    </filter>
+    <filter id="foliage" x="-10%" y="-10%" width="120%" height="120%">{displacement(0.18, 2, 6, 6)}</filter>
     <filter id="grain" x="0" y="0" width="100%" height="100%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="1" seed="3" result="n"/>
-      <feColorMatrix in="n" type="matrix"
-        values="0 0 0 0 0.5  0 0 0 0 0.48  0 0 0 0 0.45  0 0 0 -1.2 0.62" result="g"/>
-      <feComposite in="g" in2="SourceGraphic" operator="in"/>
+{speckle(0.9, 1, 3, "0 0 0 0 0.5  0 0 0 0 0.48  0 0 0 0 0.45  0 0 0 -1.2 0.62")}
     </filter>
     <filter id="haze"><feGaussianBlur stdDeviation="0.8"/></filter>
     <filter id="soft"><feGaussianBlur stdDeviation="2"/></filter>
-    <filter id="cloud" x="-30%" y="-60%" width="160%" height="220%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.04" numOctaves="4" seed="12" result="n"/>
-      <feDisplacementMap in="SourceGraphic" in2="n" scale="16" xChannelSelector="R" yChannelSelector="G" result="d"/>
-      <feGaussianBlur in="d" stdDeviation="2.2"/>
-    </filter>
+    <filter id="cloud" x="-30%" y="-60%" width="160%" height="220%">{displacement(0.04, 4, 12, 16, blur=2.2)}</filter>
     <radialGradient id="vignette" cx="0.5" cy="0.5" r="0.75">
       <stop offset="0.6" stop-color="#000" stop-opacity="0"/>
       <stop offset="1" stop-color="#000" stop-opacity="0.28"/>
@@ -338,6 +330,4 @@ svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewB
 </svg>
 '''
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "form3-image3.svg"), "w", encoding="utf-8") as f:
-    f.write(svg)
+write_svg(__file__, svg)

@@ -10,6 +10,11 @@ adds the cane stalks and leaves, the stones and the grass from small loops.
 """
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import canvas_weave, displacement, impasto, svg_open, write_svg  # noqa: E402
 
 W, H = 350, 449
 rnd = random.Random(1845)
@@ -60,37 +65,20 @@ def ground_strokes():
     return "\n    ".join(out)
 
 
-svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+svg = f'''{svg_open(W, H)}
   <title>El peón y el capataz</title>
   <defs>
     <filter id="brushBig" x="-20" y="-20" width="{W + 40}" height="{H + 40}" filterUnits="userSpaceOnUse">
-      <feTurbulence type="fractalNoise" baseFrequency="0.05 0.014" numOctaves="3" seed="4" result="n"/>
-      <feDisplacementMap in="SourceGraphic" in2="n" scale="9" xChannelSelector="R" yChannelSelector="G" result="d"/>
-      <feGaussianBlur in="d" stdDeviation="0.7"/>
+{displacement("0.05 0.014", 3, 4, 9, blur=0.7)}
     </filter>
-    <filter id="brushSmall" x="-5%" y="-5%" width="110%" height="110%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.08 0.05" numOctaves="2" seed="9" result="n"/>
-      <feDisplacementMap in="SourceGraphic" in2="n" scale="3" xChannelSelector="R" yChannelSelector="G" result="d"/>
-      <feGaussianBlur in="d" stdDeviation="0.35"/>
-    </filter>
+    <filter id="brushSmall" x="-5%" y="-5%" width="110%" height="110%">{displacement("0.08 0.05", 2, 9, 3, blur=0.35)}</filter>
     <filter id="soft1" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="1.2"/></filter>
     <filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="3"/></filter>
     <filter id="soft6" x="-30%" y="-60%" width="160%" height="220%"><feGaussianBlur stdDeviation="6"/></filter>
     <filter id="impasto" x="-20" y="-20" width="{W + 40}" height="{H + 40}" filterUnits="userSpaceOnUse">
-      <feTurbulence type="fractalNoise" baseFrequency="0.09 0.03" numOctaves="2" seed="3" result="n"/>
-      <feDiffuseLighting in="n" surfaceScale="2" diffuseConstant="1" lighting-color="#ffffff" result="light">
-        <feDistantLight azimuth="215" elevation="56"/>
-      </feDiffuseLighting>
-      <feBlend in="SourceGraphic" in2="light" mode="multiply" result="lit"/>
-      <feComponentTransfer in="lit">
-        <feFuncR type="linear" slope="1.22"/><feFuncG type="linear" slope="1.22"/><feFuncB type="linear" slope="1.22"/>
-      </feComponentTransfer>
+{impasto("0.09 0.03", 3, relief=2, azimuth=215, elevation=56, gain=1.22)}
     </filter>
-    <pattern id="weave" width="3" height="3" patternUnits="userSpaceOnUse">
-      <rect width="3" height="3" fill="#ffffff"/>
-      <path d="M0,0.75 h3 M0,2.25 h3" stroke="#d4c8b2" stroke-width="0.6"/>
-      <path d="M0.75,0 v3 M2.25,0 v3" stroke="#e0d6c2" stroke-width="0.5"/>
-    </pattern>
+    {canvas_weave("weave", "#d4c8b2", "#e0d6c2")}
 
     <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#4e5a66"/>
@@ -322,6 +310,4 @@ svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewB
 </svg>
 '''
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "form3-image4.svg"), "w", encoding="utf-8") as f:
-    f.write(svg)
+write_svg(__file__, svg)
