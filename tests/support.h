@@ -15,6 +15,7 @@
 
 #include "app/windows.h"
 #include "forms/program.h"
+#include "forms/units.h"
 
 namespace support {
 
@@ -96,6 +97,13 @@ inline void verifyPicture(const QString& name, QSize size, int form)
     const QByteArray data = file.readAll();
     QCOMPARE(QImage::fromData(data, "JPEG").size(), size);
     QCOMPARE(jpegFrameKind(data), form);
+}
+
+// The pixel that the pupil sees at a place of a window, in twips from its
+// top-left corner.
+inline QColor pixel(QWidget* w, int xTwips, int yTwips)
+{
+    return w->grab().toImage().pixelColor(forms::px(xTwips), forms::px(yTwips));
 }
 
 // The program's windows that are on the screen, by name.

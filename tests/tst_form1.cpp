@@ -25,11 +25,6 @@ PageState pageState(Form1* f)
     return {f->Capabrevantil->isVisibleTo(f), f->Frame1->isVisibleTo(f), f->Image2->isVisibleTo(f)};
 }
 
-QColor pixel(QWidget* w, int xTwips, int yTwips)
-{
-    return w->grab().toImage().pixelColor(forms::px(xTwips), forms::px(yTwips));
-}
-
 }  // namespace
 
 class TestForm1 : public QObject {

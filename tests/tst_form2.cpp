@@ -42,12 +42,6 @@ bool within(QWidget* found, QWidget* control)
     return found && (found == control || control->isAncestorOf(found));
 }
 
-// The pixel at a place of the window, in twips from its top-left corner.
-QColor pixel(QWidget* w, int xTwips, int yTwips)
-{
-    return w->grab().toImage().pixelColor(forms::px(xTwips), forms::px(yTwips));
-}
-
 QColor rgb(quint32 bbggrr)
 {
     return forms::colour(bbggrr);
