@@ -36,7 +36,6 @@ struct Def {
     bool border = false;     // single thin line round a label or a picture
     bool noBorder = false;   // text box or frame drawn without its usual border
     bool centred = false;    // caption, or every line of a text, centred
-    bool multiLine = false;  // text box
     bool locked = false;     // text box that scrolls and selects but takes no typing
     ScrollBars scrollBars = ScrollBars::None;
     int maxLength = 0;  // single-line text box; 0 is no limit
@@ -186,7 +185,8 @@ Frame* frame(QWidget* parent, const Def& def);
 ImageBox* imageBox(QWidget* parent, const Def& def);
 Shape* shape(QWidget* parent, const Def& def);
 Line* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, int widthPx, quint32 colour = Default);
-// A multi-line text box (for the lessons: locked, with or without a scroll bar).
+// A multi-line text box (the lessons' texts: locked, with or without a scroll bar);
+// lineBox below is the single-line kind.
 QTextEdit* textBox(QWidget* parent, const Def& def);
 // A single-line text box. Disabled, it draws its text in the usual grey of
 // disabled text rather than in its own text colour.

@@ -44,7 +44,7 @@ void Form1::buildPanel()
 
     Text3 = textBox(Capabrevantil, {.name = "Text3", .left = 1080, .top = 6000, .width = 6015, .height = 3615,
                                     .caption = text("form1-text3"), .back = 0x00004000, .fore = 0x00FFFFFF,
-                                    .font = {"Franklin Gothic Medium", 12, Bold}, .multiLine = true,
+                                    .font = {"Franklin Gothic Medium", 12, Bold},
                                     .locked = true, .scrollBars = ScrollBars::Vertical});
     Command9 = commandButton(Capabrevantil, {.name = "Command9", .left = 8400, .top = 8760, .width = 1335,
                                              .height = 735, .caption = "Evaluación", .back = 0x0080FFFF,
@@ -76,7 +76,7 @@ void Form1::buildPanel()
                              .fore = 0x00000000, .font = sans12});
     Text2 = textBox(Capabrevantil, {.name = "Text2", .left = 9720, .top = 1320, .width = 6375, .height = 5055,
                                     .caption = text("form1-text2"), .back = 0x000040C0, .fore = 0x00FFFFFF,
-                                    .font = sans12, .multiLine = true, .locked = true,
+                                    .font = sans12, .locked = true,
                                     .scrollBars = ScrollBars::Vertical});
     Image6 = imageBox(Capabrevantil, {.name = "Image6", .left = 1080, .top = 1200, .width = 5895, .height = 4695,
                                       .visible = false,
@@ -137,7 +137,7 @@ void Form1::buildMainPage()
                             .fore = 0x00000000, .font = sans12, .noDrop = true});
     Text1 = textBox(this, {.name = "Text1", .left = 1080, .top = 1800, .width = 6855, .height = 6495,
                            .caption = text("form1-text1"), .back = 0x0080FFFF, .fore = 0x00800000, .font = sans12,
-                           .centred = true, .multiLine = true, .locked = true,
+                           .centred = true, .locked = true,
                            .scrollBars = ScrollBars::Vertical});
     Label8 = label(this, {.name = "Label8", .left = 1080, .top = 1080, .width = 14175, .height = 735,
                           .caption = "Antes de hacer el monitoreo, lee con detenimiento el texto de la parte "

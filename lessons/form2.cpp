@@ -57,12 +57,12 @@ void Form2::buildPanel()
                                        "para apoyar a Velandro?\r\n"
                                        "2-En qué consistió la Regeneración?\r\n",
                             .back = 0x00808000, .fore = 0x00FFFFFF, .font = sans13, .noBorder = true,
-                            .multiLine = true, .locked = true, .scrollBars = ScrollBars::None});
+                            .locked = true, .scrollBars = ScrollBars::None});
     Command7 = commandButton(Capa1, {.name = "Command7", .left = 720, .top = 7800, .width = 6375, .height = 1215,
                                      .caption = "Monitoreo mis logros<<<<<<<<", .back = 0x00FF8080, .font = sans13,
                                      .graphical = true});
     Text2 = textBox(Capa1, {.name = "Text2", .left = 720, .top = 1320, .width = 6375, .height = 6495,
-                            .caption = text("form2-text2"), .back = 0x0080FFFF, .font = sans12, .multiLine = true,
+                            .caption = text("form2-text2"), .back = 0x0080FFFF, .font = sans12,
                             .locked = true, .scrollBars = ScrollBars::Vertical});
     Command6 = commandButton(Capa1, {.name = "Command6", .left = 14160, .top = 1440, .width = 1695, .height = 615,
                                      .visible = false, .caption = "VOLVER", .back = 0x0000FFFF, .font = sans13,
@@ -127,7 +127,7 @@ void Form2::buildMainPage()
                                     .graphical = true});
     Text1 = textBox(this, {.name = "Text1", .left = 6000, .top = 1080, .width = 6975, .height = 6975,
                            .caption = text("form2-text1"), .back = 0x00C0FFFF, .fore = 0x00404040, .font = sans12,
-                           .multiLine = true, .locked = true, .scrollBars = ScrollBars::Vertical});
+                           .locked = true, .scrollBars = ScrollBars::Vertical});
     Label7 = label(this, {.name = "Label7", .left = 13080, .top = 5400, .width = 2775, .height = 2295,
                           .caption = "Bajo su gobierno, Brevantil le dio al país la Constitución de 1863, expedida "
                                      "en Rionegro",

@@ -80,7 +80,7 @@ void Form3::buildPanel()
                                .back = 0x00FFFFFF, .fore = 0x00404040, .font = arialUnicode12, .enabled = false});
     Text4 = textBox(Capagondalbe, {.name = "Text4", .left = 7440, .top = 1200, .width = 6255, .height = 5295,
                                    .caption = text("form3-text4"), .back = 0x0080FF80, .fore = 0x00000000,
-                                   .font = sans12, .multiLine = true, .locked = true,
+                                   .font = sans12, .locked = true,
                                    .scrollBars = ScrollBars::Vertical});
     Command6 = commandButton(Capagondalbe, {.name = "Command6", .left = 7200, .top = 8520, .width = 1575,
                                             .height = 495, .caption = "VOLVER", .back = 0x008080FF,
@@ -133,7 +133,7 @@ void Form3::buildMainPage()
 {
     Text3 = textBox(this, {.name = "Text3", .left = 6120, .top = 3720, .width = 4335, .height = 4575,
                            .visible = false, .caption = QString::fromUtf8(monitoringQuestions), .font = sans135,
-                           .multiLine = true, .locked = true, .scrollBars = ScrollBars::Vertical});
+                           .locked = true, .scrollBars = ScrollBars::Vertical});
     Command5 = commandButton(this, {.name = "Command5", .left = 1440, .top = 8280, .width = 3735, .height = 975,
                                     .caption = "monitoreo mis logros>>>>", .back = 0x0080FF80,
                                     .font = {"Franklin Gothic Medium", 14.25, Bold}, .graphical = true});
@@ -151,10 +151,10 @@ void Form3::buildMainPage()
                                     .graphical = true});
     Text2 = textBox(this, {.name = "Text2", .left = 10680, .top = 4200, .width = 4095, .height = 4215,
                            .caption = text("form3-text2"), .back = 0x0080FF80, .font = franklinCond12,
-                           .multiLine = true, .locked = true});
+                           .locked = true});
     Text1 = textBox(this, {.name = "Text1", .left = 1200, .top = 4200, .width = 4815, .height = 4215,
                            .caption = text("form3-text1"), .back = 0x0080FF80, .font = franklinCond12,
-                           .multiLine = true, .locked = true});
+                           .locked = true});
     Label8 = label(this, {.name = "Label8", .left = 4920, .top = 8400, .width = 9855, .height = 1095,
                           .caption = text("form3-label8"), .back = 0x0080FF80, .fore = 0x00000000,
                           .font = {"Franklin Gothic Medium Cond", 14.25, Bold}, .border = true});
