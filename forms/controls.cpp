@@ -337,13 +337,14 @@ QTextEdit* textBox(QWidget* parent, const Def& def)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t->setPlainText(text);
     const int spacing = lineSpacing(t->font());
-    if (def.centred || spacing != QFontMetrics(t->font()).lineSpacing()) {
+    const bool ownSpacing = spacing != QFontMetrics(t->font()).lineSpacing();
+    if (def.centred || ownSpacing) {
         QTextCursor all(t->document());
         all.select(QTextCursor::Document);
         QTextBlockFormat format;
         if (def.centred)
             format.setAlignment(Qt::AlignHCenter);
-        if (spacing != QFontMetrics(t->font()).lineSpacing())
+        if (ownSpacing)
             format.setLineHeight(spacing, QTextBlockFormat::FixedHeight);
         all.mergeBlockFormat(format);
     }
