@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One fresh run of the program, timed from inside: the start up to Form1
+// painted, then every first visit of a window and every handler of a button
+// or a picture, each from the click until the window it changes has painted,
+// and the peak resident memory after the start and after every window has
+// been visited. It prints one line a figure, for bench/measure:
+//   time <what> <milliseconds>
+//   memory <what> <KiB>
+// "Painted" is the end of the last paint event of the window and its
+// controls; a window counts as painted once no further paint follows for a
+// moment.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/windows.h"
+#include "evaluation/form4.h"
+#include "lessons/form1.h"
+#include "lessons/form2.h"
+#include "lessons/form3.h"
+
+namespace {
+
+QElapsedTimer clock_;
+
+double now()
+{
+    return clock_.nsecsElapsed() / 1e6;
+}
+
+struct Painted {
+    int count = 0;
+    double last = 0;
+};
+
+// The application that notes when each window has last finished a paint event.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    QHash<QWidget*, Painted> painted;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !receiver->isWidgetType())
+            return QApplication::notify(receiver, event);
+        QWidget* window = static_cast<QWidget*>(receiver)->window();
+        const bool result = QApplication::notify(receiver, event);
+        Painted& p = painted[window];
+        ++p.count;
+        p.last = now();
+        return result;
+    }
+};
+
+Application* application;
+
+constexpr double settle = 40;     // ms without a paint after which a window counts as painted
+constexpr double give_up = 3000;  // ms
+
+// Runs the event loop until the window has painted after the count given and
+// then stayed still; the time of its last paint, or -1.
+double waitPainted(QWidget* window, int countBefore)
+{
+    const double start = now();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const Painted p = application->painted.value(window);
+        if (p.count > countBefore && now() - p.last > settle)
+            return p.last;
+        if (now() - start > give_up)
+            return -1;
+        QThread::usleep(100);
+    }
+}
+
+void print(const char* kind, const QString& what, double value)
+{
+    std::printf("%s %s %.3f\n", kind, qPrintable(what), value);
+    std::fflush(stdout);
+}
+
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+QWidget* control(QWidget* window, const char* name)
+{
+    return window->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+// Clicks the control (at a point of its own, where its children would take
+// the click at its middle) and waits for the window it belongs to; prints the
+// time as "<window> <control>" and returns false when the control is missing
+// or not on the screen.
+bool handler(QWidget* window, const char* name, QPoint at = QPoint())
+{
+    QWidget* c = control(window, name);
+    const QString what = window->objectName() + QLatin1Char('.') + QString::fromLatin1(name);
+    if (!c || !c->isVisible()) {
+        std::fprintf(stderr, "inside: %s is not on the screen\n", qPrintable(what));
+        return false;
+    }
+    const int before = application->painted.value(window).count;
+    const double start = now();
+    QTest::mouseClick(c, Qt::LeftButton, {}, at);
+    const double end = waitPainted(window, before);
+    if (end >= 0)
+        print("time", what, end - start);
+    return true;
+}
+
+// Clicks the control that opens a window for the first time and waits for
+// that window to paint.
+void firstVisit(QWidget* from, const char* name, QWidget* (*to)())
+{
+    QWidget* c = control(from, name);
+    const double start = now();
+    QTest::mouseClick(c, Qt::LeftButton);
+    QWidget* window = to();
+    const double end = waitPainted(window, 0);
+    if (end >= 0)
+        print("time", QStringLiteral("visit.") + window->objectName(), end - start);
+}
+
+// The evaluation's first visit: the click, up to its instructions box painted;
+// then, from the box's button, up to the window painted. The time the box
+// stays on the screen is left out.
+void firstVisitWithBox(QWidget* from, const char* name)
+{
+    double boxPainted = -1, accepted = -1;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const Painted p = application->painted.value(box);
+        if (p.count > 0 && now() - p.last > settle) {
+            boxPainted = p.last;
+            accepted = now();
+            box->accept();
+        }
+    });
+    watch.start();
+    QWidget* c = control(from, name);
+    const double start = now();
+    QTest::mouseClick(c, Qt::LeftButton);
+    watch.stop();
+    QWidget* window = app::form4();
+    const double end = waitPainted(window, 0);
+    if (end >= 0 && boxPainted >= 0)
+        print("time", QStringLiteral("visit.Form4"), (boxPainted - start) + (end - accepted));
+}
+
+QWidget* form2()
+{
+    return app::form2();
+}
+QWidget* form3()
+{
+    return app::form3();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    clock_.start();
+    Application app(argc, argv);
+    application = &app;
+
+    double start = now();
+    app::start();
+    QWidget* f1 = app::form1();
+    double end = waitPainted(f1, 0);
+    print("time", QStringLiteral("start.Form1"), end - start);
+    print("memory", QStringLiteral("start"), peakKiB());
+
+    // The first lesson window: its questions, its panel and its pictures.
+    handler(f1, "Command1");
+    handler(f1, "Command2");
+    handler(f1, "Image3");
+    handler(f1, "Image4");
+    handler(f1, "Image5");
+    handler(f1, "Image6");
+    handler(f1, "Command5");
+    handler(f1, "Command7");
+    handler(f1, "Command2");
+    firstVisit(f1, "Command6", form2);
+
+    // The second: its questions, its panel and the panel's questions.
+    QWidget* f2 = app::form2();
+    handler(f2, "Command1");
+    handler(f2, "Command2");
+    handler(f2, "Command7");
+    handler(f2, "Command6");
+    handler(f2, "Command2");
+    firstVisit(f2, "Command8", form3);
+
+    // The third: its page, its panel, the panel's pictures and questions.
+    QWidget* f3 = app::form3();
+    handler(f3, "Command5");
+    handler(f3, "Command2");
+    handler(f3, "Image2");
+    handler(f3, "Image4");
+    handler(f3, "Image3");
+    if (QWidget* frame = control(f3, "Frame1"))
+        handler(f3, "Frame1", QPoint(3, frame->height() - 4));
+    handler(f3, "Command6");
+    firstVisitWithBox(f3, "Command4");
+
+    // The evaluation graded, and the way back.
+    QWidget* f4 = app::form4();
+    handler(f4, "validar");
+    handler(f4, "Command1");
+    print("memory", QStringLiteral("all"), peakKiB());
+    return 0;
+}
