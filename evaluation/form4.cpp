@@ -37,14 +37,14 @@ Form4::Form4() : Window("Form4", "EVALUACIÓN", 0x000080FF, 15675, 10545)
                  .caption = "La presente Evaluación consta de diez preguntas de selección y cinco de pareamiento. "
                             "Cuando las hayas resuelto pulsa el botón Calificar para ver tus resultados",
                  .back = 0x00404040, .fore = 0x00FFFFFF, .font = sans12b});
-    line(this, "Line2", 0, 3360, 8880, 3360, 3);
-    line(this, "Line4", 0, 5040, 8760, 5040, 3);
-    line(this, "Line5", 0, 6720, 8880, 6720, 3);
-    line(this, "Line6", 0, 8280, 8880, 8280, 3);
-    line(this, "Line7", 0, 9960, 8880, 9960, 4);
+    line(this, {.name = "Line2", .x1 = 0, .y1 = 3360, .x2 = 8880, .y2 = 3360, .borderWidth = 3});
+    line(this, {.name = "Line4", .x1 = 0, .y1 = 5040, .x2 = 8760, .y2 = 5040, .borderWidth = 3});
+    line(this, {.name = "Line5", .x1 = 0, .y1 = 6720, .x2 = 8880, .y2 = 6720, .borderWidth = 3});
+    line(this, {.name = "Line6", .x1 = 0, .y1 = 8280, .x2 = 8880, .y2 = 8280, .borderWidth = 3});
+    line(this, {.name = "Line7", .x1 = 0, .y1 = 9960, .x2 = 8880, .y2 = 9960, .borderWidth = 4});
     label(this, {.name = "Label11", .left = 9120, .top = 6480, .width = 1935, .height = 495, .caption = "RESULTADOS",
                  .back = 0x00000000, .fore = 0x0000FF00, .font = sans135});
-    line(this, "Line8", 8880, 1440, 8880, 9960, 3);
+    line(this, {.name = "Line8", .x1 = 8880, .y1 = 1440, .x2 = 8880, .y2 = 9960, .borderWidth = 3});
     label(this, {.name = "Label12", .left = 9000, .top = 7200, .width = 1815, .height = 495,
                  .caption = "TOTAL PREGUNTAS", .back = Transparent, .font = sans975b});
     Label13 = label(this, {.name = "Label13", .left = 9480, .top = 7680, .width = 615, .height = 495,
@@ -55,8 +55,8 @@ Form4::Form4() : Window("Form4", "EVALUACIÓN", 0x000080FF, 15675, 10545)
     label(this, {.name = "Label15", .left = 11040, .top = 6840, .width = 1815, .height = 735,
                  .caption = "RESPUESTAS INCORRECTAS", .back = 0x00404040, .fore = 0x000000FF, .font = sans12b});
     label(this, {.name = "Label16", .left = 13680, .top = 6360, .width = 1695, .height = 495, .caption = "PORCENTAJE",
-                 .back = 0x000000FF, .fore = 0x00FFFFFF, .font = sans12b, .border = true});
-    line(this, "Line9", 4320, 1560, 4200, 9960, 3);
+                 .back = 0x000000FF, .fore = 0x00FFFFFF, .font = sans12b, .border = Border::Single});
+    line(this, {.name = "Line9", .x1 = 4320, .y1 = 1560, .x2 = 4200, .y2 = 9960, .borderWidth = 3});
     // Lies under Frame8, which covers it whole: never seen.
     label(this, {.name = "Label20", .left = 240, .top = 4320, .width = 2175, .height = 255, .caption = "Label19"});
     label(this, {.name = "Label35", .left = 9120, .top = 8280, .width = 1335, .height = 375, .caption = "RESUMEN",
@@ -118,7 +118,7 @@ void Form4::buildQuestionFrames()
 {
     // Question 8
     Frame* Frame1 = frame(this, {.name = "Frame1", .left = 4440, .top = 6840, .width = 4335, .height = 1335,
-                                 .back = 0x0000FFFF, .noBorder = true});
+                                 .back = 0x0000FFFF, .border = Border::None});
     Option1[0] = optionButton(Frame1, {.name = "Option1(0)", .left = 120, .top = 480, .width = 2415, .height = 255,
                                        .caption = "Velandro", .back = 0x0000FFFF, .font = sans825b});
     Option1[1] = optionButton(Frame1, {.name = "Option1(1)", .left = 120, .top = 720, .width = 3255, .height = 255,
@@ -134,8 +134,8 @@ void Form4::buildQuestionFrames()
                    .back = 0x0000FFFF, .font = sans825b});
 
     // Question 2
-    Frame* Frame2 =
-        frame(this, {.name = "Frame2", .left = 4440, .top = 1680, .width = 4335, .height = 1575, .noBorder = true});
+    Frame* Frame2 = frame(this, {.name = "Frame2", .left = 4440, .top = 1680, .width = 4335, .height = 1575,
+                                 .border = Border::None});
     Option2[0] = optionButton(Frame2, {.name = "Option2(0)", .left = 0, .top = 960, .width = 3855, .height = 375,
                                        .caption = "La abolición de la pena de muerte", .font = sans825b});
     Option2[1] = optionButton(Frame2, {.name = "Option2(1)", .left = 0, .top = 480, .width = 3255, .height = 495,
@@ -151,7 +151,7 @@ void Form4::buildQuestionFrames()
 
     // Question 10
     Frame* Frame4 = frame(this, {.name = "Frame4", .left = 4440, .top = 8400, .width = 4215, .height = 1455,
-                                 .back = 0x0000FF00, .noBorder = true});
+                                 .back = 0x0000FF00, .border = Border::None});
     Option4[0] = optionButton(Frame4, {.name = "Option4(0)", .left = 120, .top = 960, .width = 3135, .height = 495,
                                        .caption = "Permitió planear el desarrollo económico del pais",
                                        .back = 0x0000FF00, .font = sans825b});
@@ -168,7 +168,7 @@ void Form4::buildQuestionFrames()
 
     // Question 5
     Frame* Frame5 = frame(this, {.name = "Frame5", .left = 0, .top = 5160, .width = 4215, .height = 1575,
-                                 .back = 0x00C0C000, .fore = 0x00C0C000, .noBorder = true});
+                                 .back = 0x00C0C000, .fore = 0x00C0C000, .border = Border::None});
     Option5[0] = optionButton(Frame5, {.name = "Option5(0)", .left = 240, .top = 600, .width = 1815, .height = 255,
                                        .caption = "Liberal", .back = 0x00C0C000, .font = sans825b});
     Option5[1] = optionButton(Frame5, {.name = "Option5(1)", .left = 240, .top = 960, .width = 1815, .height = 255,
@@ -182,8 +182,8 @@ void Form4::buildQuestionFrames()
                    .font = sans825b});
 
     // Question 6
-    Frame* Frame6 =
-        frame(this, {.name = "Frame6", .left = 4440, .top = 5160, .width = 4335, .height = 1455, .noBorder = true});
+    Frame* Frame6 = frame(this, {.name = "Frame6", .left = 4440, .top = 5160, .width = 4335, .height = 1455,
+                                 .border = Border::None});
     Option6[0] = optionButton(Frame6, {.name = "Option6(0)", .left = 240, .top = 1080, .width = 1815, .height = 255,
                                        .caption = "Liberal", .font = sans825b});
     Option6[1] = optionButton(Frame6, {.name = "Option6(1)", .left = 240, .top = 720, .width = 1815, .height = 255,
@@ -199,7 +199,7 @@ void Form4::buildQuestionFrames()
 
     // Question 7
     Frame* Frame7 =
-        frame(this, {.name = "Frame7", .left = 0, .top = 6840, .width = 4215, .height = 1335, .noBorder = true});
+        frame(this, {.name = "Frame7", .left = 0, .top = 6840, .width = 4215, .height = 1335, .border = Border::None});
     Option7[0] = optionButton(Frame7, {.name = "Option7(0)", .left = 240, .top = 480, .width = 2535, .height = 255,
                                        .caption = "Hacer mapas del territorio", .font = sans825b});
     Option7[1] = optionButton(Frame7, {.name = "Option7(1)", .left = 240, .top = 720, .width = 3255, .height = 255,
@@ -215,7 +215,7 @@ void Form4::buildQuestionFrames()
 
     // Question 3
     Frame* Frame8 = frame(this, {.name = "Frame8", .left = 120, .top = 3480, .width = 4095, .height = 1455,
-                                 .back = 0x0000FFFF, .noBorder = true});
+                                 .back = 0x0000FFFF, .border = Border::None});
     Option8[0] = optionButton(Frame8, {.name = "Option8(0)", .left = 240, .top = 840, .width = 1575, .height = 255,
                                        .caption = "Velandro", .back = 0x0000FFFF, .font = sans825b});
     Option8[1] = optionButton(Frame8, {.name = "Option8(1)", .left = 240, .top = 1200, .width = 3255, .height = 255,
@@ -231,7 +231,7 @@ void Form4::buildQuestionFrames()
 
     // Question 4
     Frame* Frame9 = frame(this, {.name = "Frame9", .left = 4440, .top = 3360, .width = 4335, .height = 1575,
-                                 .back = 0x00FF80FF, .noBorder = true});
+                                 .back = 0x00FF80FF, .border = Border::None});
     Option9[0] = optionButton(Frame9, {.name = "Option9(0)", .left = 240, .top = 600, .width = 3375, .height = 255,
                                        .caption = "Dio más poderes al presidente", .back = 0x00FF80FF,
                                        .font = sans825b});
@@ -252,7 +252,7 @@ void Form4::buildQuestionFrames()
 
     // Question 9
     Frame* Frame10 = frame(this, {.name = "Frame10", .left = 0, .top = 8400, .width = 4095, .height = 1455,
-                                  .back = 0x00FF8080, .fore = 0x00000000, .noBorder = true});
+                                  .back = 0x00FF8080, .fore = 0x00000000, .border = Border::None});
     Option10[0] = optionButton(Frame10, {.name = "Option10(0)", .left = 240, .top = 960, .width = 2175, .height = 255,
                                          .caption = "Los comerciantes", .back = 0x00FF8080, .font = sans825b});
     Option10[1] = optionButton(Frame10, {.name = "Option10(1)", .left = 240, .top = 480, .width = 1575, .height = 255,
@@ -272,7 +272,7 @@ void Form4::buildFrame3()
 {
     // Question 1
     Frame* Frame3 = frame(this, {.name = "Frame3", .left = 0, .top = 1680, .width = 4215, .height = 1455,
-                                 .back = 0x0000FF00, .noBorder = true});
+                                 .back = 0x0000FF00, .border = Border::None});
     Option3[2] = optionButton(Frame3, {.name = "Option3(2)", .left = 120, .top = 480, .width = 2535, .height = 255,
                                        .caption = "Libertad de cultos", .back = 0x0000FF00, .font = sans825b});
     Option3[1] = optionButton(Frame3, {.name = "Option3(1)", .left = 120, .top = 720, .width = 2175, .height = 255,

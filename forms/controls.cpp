@@ -140,11 +140,12 @@ void CommandButton::paintEvent(QPaintEvent*)
     }
 }
 
-Label::Label(QWidget* parent, const Def& def) : QLabel(def.caption, parent), border_(def.border)
+Label::Label(QWidget* parent, const Def& def)
+    : QLabel(def.caption, parent),
+      align_(Qt::AlignTop | (def.centred ? Qt::AlignHCenter : Qt::AlignLeft)),
+      border_(def.border == Border::Single)
 {
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignTop | (def.centred ? Qt::AlignHCenter : Qt::AlignLeft));
     QPalette p = palette();
     p.setColor(QPalette::Window, colourOr(def.back, system(ButtonFace)));
     p.setColor(QPalette::WindowText, colourOr(def.fore, system(ButtonText)));
@@ -162,7 +163,7 @@ void Label::paintEvent(QPaintEvent*)
         r.adjust(1, 1, -1, -1);
     }
     p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : colour(system(GrayText)));
-    drawWrapped(p, r, alignment(), text());
+    drawWrapped(p, r, align_, text());
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -171,7 +172,29 @@ void Label::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-Frame::Frame(QWidget* parent, const Def& def) : QFrame(parent), caption_(def.caption), noBorder_(def.noBorder)
+template <class Base>
+void Clickable<Base>::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+template <class Base>
+void Clickable<Base>::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        this->click();
+}
+
+template class Clickable<QFrame>;
+template class Clickable<QWidget>;
+
+Frame::Frame(QWidget* parent, const Def& def)
+    : Clickable(parent), caption_(def.caption), border_(def.border != Border::None)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, colourOr(def.back, system(ButtonFace)));
@@ -182,7 +205,7 @@ Frame::Frame(QWidget* parent, const Def& def) : QFrame(parent), caption_(def.cap
 
 void Frame::paintEvent(QPaintEvent*)
 {
-    if (noBorder_)
+    if (!border_)
         return;
     QPainter p(this);
     const QFontMetrics fm = fontMetrics();
@@ -201,22 +224,7 @@ void Frame::paintEvent(QPaintEvent*)
     }
 }
 
-void Frame::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void Frame::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        Q_EMIT clicked();
-}
-
-ImageBox::ImageBox(QWidget* parent, const Def& def) : QLabel(parent), border_(def.border)
+ImageBox::ImageBox(QWidget* parent, const Def& def) : Clickable(parent), border_(def.border == Border::Single)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (def.picture) {
@@ -242,21 +250,6 @@ void ImageBox::paintEvent(QPaintEvent*)
     }
 }
 
-void ImageBox::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ImageBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        Q_EMIT clicked();
-}
-
 Shape::Shape(QWidget* parent, const Def& def)
     : QWidget(parent), width_(def.borderWidth), colour_(colourOr(def.borderColour, system(WindowText)))
 {
@@ -274,13 +267,13 @@ void Shape::paintEvent(QPaintEvent*)
     p.fillRect(W - w, 0, w, H, colour_);
 }
 
-Line::Line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, int widthPx, quint32 colour)
-    : QWidget(parent), width_(widthPx), colour_(colourOr(colour, system(WindowText)))
+Line::Line(QWidget* parent, const Def& def)
+    : QWidget(parent), width_(def.borderWidth), colour_(colourOr(def.borderColour, system(WindowText)))
 {
-    setObjectName(QString::fromLatin1(name));
+    setObjectName(QString::fromLatin1(def.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPointF a(px(x1), px(y1)), b(px(x2), px(y2));
-    const QRectF box = QRectF(a, b).normalized().adjusted(-widthPx, -widthPx, widthPx, widthPx);
+    const QPointF a(px(def.x1), px(def.y1)), b(px(def.x2), px(def.y2));
+    const QRectF box = QRectF(a, b).normalized().adjusted(-width_, -width_, width_, width_);
     setGeometry(box.toAlignedRect());
     line_ = QLineF(a - pos(), b - pos());
 }
@@ -317,9 +310,9 @@ Shape* shape(QWidget* parent, const Def& def)
     return place(new Shape(parent, def), def);
 }
 
-Line* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, int widthPx, quint32 colour)
+Line* line(QWidget* parent, const Def& def)
 {
-    auto* l = new Line(parent, name, x1, y1, x2, y2, widthPx, colour);
+    auto* l = new Line(parent, def);
     l->lower();
     return l;
 }
@@ -352,7 +345,7 @@ QTextEdit* textBox(QWidget* parent, const Def& def)
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(def.scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn
                                                                          : Qt::ScrollBarAlwaysOff);
-    t->setFrameStyle(def.noBorder ? QFrame::NoFrame : QFrame::WinPanel | QFrame::Sunken);
+    t->setFrameStyle(def.border == Border::None ? QFrame::NoFrame : QFrame::WinPanel | QFrame::Sunken);
     if (def.locked) {
         // Locked: the pupil can scroll and select, but not change the text.
         t->setReadOnly(true);
@@ -374,7 +367,7 @@ QLineEdit* lineBox(QWidget* parent, const Def& def)
     t->setPalette(p);
     if (def.maxLength > 0)
         t->setMaxLength(def.maxLength);
-    t->setFrame(!def.noBorder);
+    t->setFrame(def.border != Border::None);
     t->setTextMargins(0, 0, 0, 0);
     return place(t, def);
 }

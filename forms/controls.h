@@ -23,9 +23,15 @@ namespace forms {
 
 enum class ScrollBars { None, Vertical };
 
+// The column "BorderStyle": a label or a picture has none unless it asks for
+// one; a text box or a frame has its kind's usual border unless it asks for
+// none.
+enum class Border { Usual, None, Single };
+
 struct Def {
     const char* name;
     int left = 0, top = 0, width = 0, height = 0;  // twips, in the container
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;            // a line's two ends, twips
     bool visible = true;
     QString caption = {};    // caption, or text of a text box
     quint32 back = Default;  // 0x00BBGGRR, system(i), Default or Transparent
@@ -33,16 +39,15 @@ struct Def {
     Font font = {};
     // The column "Other"
     bool graphical = false;  // command button filled with its back colour
-    bool border = false;     // single thin line round a label or a picture
-    bool noBorder = false;   // text box or frame drawn without its usual border
-    bool centred = false;    // caption, or every line of a text, centred
-    bool locked = false;     // text box that scrolls and selects but takes no typing
+    Border border = Border::Usual;
+    bool centred = false;  // caption, or every line of a text, centred
+    bool locked = false;   // text box that scrolls and selects but takes no typing
     ScrollBars scrollBars = ScrollBars::None;
     int maxLength = 0;  // single-line text box; 0 is no limit
     bool enabled = true;
     bool noDrop = false;             // mouse pointer 12, the no-drop pointer
-    int borderWidth = 1;             // shape outline, in pixels
-    quint32 borderColour = Default;  // shape outline
+    int borderWidth = 1;             // shape outline or line, in pixels
+    quint32 borderColour = Default;  // shape outline or line
     QString tooltip = {};
     const char* picture = nullptr;  // image box: the picture's name in assets/pictures
 };
@@ -61,8 +66,9 @@ private:
     QColor face_;
 };
 
-// A label: word-wrapped caption from the top, transparent or filled with its
-// back colour, with an optional single border.
+// A label: its caption word-wrapped from the top, left or centred,
+// transparent or filled with its back colour, with an optional single border.
+// QLabel holds the caption; the label draws it itself.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -73,13 +79,30 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
+    Qt::Alignment align_;
     bool border_;
+};
+
+// The click of a control that is not a button: a press of the left button on
+// it and its release still over it. A release elsewhere is no click.
+template <class Base>
+class Clickable : public Base {
+public:
+    using Base::Base;
+
+protected:
+    virtual void click() = 0;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
 };
 
 // A frame: a container filled with its back colour, with its caption in its
 // top border line. Its option buttons form one group; its children hide and
 // show with it. A click on its own surface (not on a child) is its click.
-class Frame : public QFrame {
+class Frame : public Clickable<QFrame> {
     Q_OBJECT
 public:
     Frame(QWidget* parent, const Def& def);
@@ -90,18 +113,16 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
+    void click() override { Q_EMIT clicked(); }
 
 private:
     QString caption_;
-    bool noBorder_;
-    bool pressed_ = false;
+    bool border_;
 };
 
 // A picture stretched to the control's rectangle (scaled once, when built),
 // with an optional single border. It raises a click.
-class ImageBox : public QLabel {
+class ImageBox : public Clickable<QWidget> {
     Q_OBJECT
 public:
     ImageBox(QWidget* parent, const Def& def);
@@ -111,13 +132,11 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
+    void click() override { Q_EMIT clicked(); }
 
 private:
     QPixmap picture_;
     bool border_;
-    bool pressed_ = false;
 };
 
 // A check box whose caption wraps at word boundaries beside its box, and
@@ -164,11 +183,11 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
-// A straight line between two points (twips), of a width in pixels.
+// A straight line between its two ends, of a width in pixels.
 class Line : public QWidget {
     Q_OBJECT
 public:
-    Line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, int widthPx, quint32 colour);
+    Line(QWidget* parent, const Def& def);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -184,7 +203,7 @@ Label* label(QWidget* parent, const Def& def);
 Frame* frame(QWidget* parent, const Def& def);
 ImageBox* imageBox(QWidget* parent, const Def& def);
 Shape* shape(QWidget* parent, const Def& def);
-Line* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, int widthPx, quint32 colour = Default);
+Line* line(QWidget* parent, const Def& def);
 // A multi-line text box (the lessons' texts: locked, with or without a scroll bar);
 // lineBox below is the single-line kind.
 QTextEdit* textBox(QWidget* parent, const Def& def);

@@ -1,6 +1,5 @@
 #include "forms/units.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 
@@ -80,13 +79,6 @@ QFont font(const Font& f)
     font.setWeight(QFont::Weight(f.weight));
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
-}
-
-QString text(const char* name)
-{
-    QFile file(QStringLiteral(":/texts/%1.txt").arg(QString::fromLatin1(name)));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
 }
 
 }  // namespace forms

@@ -56,7 +56,4 @@ QString substituteFamily(const QString& face);
 // drawn at that face's spacing, so the same lines fit in the same boxes.
 int lineSpacing(const QFont& font);
 
-// A lesson text of assets/texts, as stored: UTF-8 with CR LF line ends.
-QString text(const char* name);
-
 }  // namespace forms

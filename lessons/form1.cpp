@@ -4,8 +4,10 @@
 #include "evaluation/form4.h"
 #include "forms/program.h"
 #include "lessons/form2.h"
+#include "lessons/texts.h"
 
 using namespace forms;
+using lessons::text;
 
 namespace {
 const Font sans12{"MS Sans Serif", 12, Bold};
@@ -88,7 +90,7 @@ void Form1::buildPanel()
     Label15 = label(Capabrevantil, {.name = "Label15", .left = 7080, .top = 5040, .width = 2655, .height = 2175,
                                     .caption = "¿Sabías que el territorio de Panamá perteneció a la República de  "
                                                "Colombia?. Te invito a investigar sobre el tema",
-                                    .back = 0x00008000, .fore = 0x00FFFFFF, .font = sans12, .border = true});
+                                    .back = 0x00008000, .fore = 0x00FFFFFF, .font = sans12, .border = Border::Single});
     Label11 = label(Capabrevantil, {.name = "Label11", .left = 7320, .top = 1200, .width = 2175, .height = 3375,
                                     .caption = "Haz click en la imagen y podrás ver las diferencias del Ferrocarril "
                                                "de Panamá en sus inicios y la manera como está construido en la "
@@ -102,7 +104,7 @@ void Form1::buildPanel()
     Shape1 = shape(Capabrevantil, {.name = "Shape1", .left = 1080, .top = 1200, .width = 5895, .height = 4695,
                                    .back = Transparent, .borderWidth = 5, .borderColour = 0x00000000});
     Image3 = imageBox(Capabrevantil, {.name = "Image3", .left = 1200, .top = 1320, .width = 5655, .height = 4335,
-                                      .border = true, .tooltip = "Ferrocarril de Panamá en sus orígenes",
+                                      .border = Border::Single, .tooltip = "Ferrocarril de Panamá en sus orígenes",
                                       .picture = "form1-image3"});
     Label10 = label(Capabrevantil, {.name = "Label10", .left = 6960, .top = 360, .width = 8775, .height = 735,
                                     .caption = "Se inician las reformas de medio siglo ", .back = 0x00008000,
@@ -152,17 +154,17 @@ void Form1::buildMainPage()
                              .picture = "form1-image2"});
     Label4 = label(this, {.name = "Label4", .left = 1080, .top = 8280, .width = 6855, .height = 615,
                           .caption = "Haz click en el monitoreo para ver las preguntas", .back = 0x0000FFFF,
-                          .fore = 0x00404040, .font = sans12, .border = true});
+                          .fore = 0x00404040, .font = sans12, .border = Border::Single});
     Label3 = label(this, {.name = "Label3", .left = 7920, .top = 6720, .width = 7335, .height = 735,
                           .caption = "Campamento de la Comisión Corográfica en Yarumito. Acuarela de Ulbredo",
                           .font = sans12});
     Image1 = imageBox(this, {.name = "Image1", .left = 7920, .top = 1800, .width = 7335, .height = 4935,
-                             .border = true, .noDrop = true,
+                             .border = Border::Single, .noDrop = true,
                              .tooltip = "Campamento de la Comisión Corográfica en Yarumito. Acuarela de Ulbredo",
                              .picture = "form1-image1"});
     Label2 = label(this, {.name = "Label2", .left = 1080, .top = 360, .width = 6855, .height = 735,
                           .caption = "Cuáles fueron las reformas de medio siglo (1850)", .back = 0x008080FF,
-                          .font = {"MS Sans Serif", 13.5, Bold}, .border = true});
+                          .font = {"MS Sans Serif", 13.5, Bold}, .border = Border::Single});
     Label1 = label(this, {.name = "Label1", .left = 7920, .top = 360, .width = 7335, .height = 735,
                           .caption = "Conceptualización", .back = 0x00404040, .fore = 0x000080FF,
                           .font = {"MS Sans Serif", 18, Bold}, .centred = true});

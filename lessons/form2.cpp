@@ -5,8 +5,10 @@
 #include "forms/program.h"
 #include "lessons/form1.h"
 #include "lessons/form3.h"
+#include "lessons/texts.h"
 
 using namespace forms;
+using lessons::text;
 
 namespace {
 const Font sans12{"MS Sans Serif", 12, Bold};
@@ -56,7 +58,7 @@ void Form2::buildPanel()
                             .caption = "1-Por qué los liberales y conservadores se unieron \r\n"
                                        "para apoyar a Velandro?\r\n"
                                        "2-En qué consistió la Regeneración?\r\n",
-                            .back = 0x00808000, .fore = 0x00FFFFFF, .font = sans13, .noBorder = true,
+                            .back = 0x00808000, .fore = 0x00FFFFFF, .font = sans13, .border = Border::None,
                             .locked = true, .scrollBars = ScrollBars::None});
     Command7 = commandButton(Capa1, {.name = "Command7", .left = 720, .top = 7800, .width = 6375, .height = 1215,
                                      .caption = "Monitoreo mis logros<<<<<<<<", .back = 0x00FF8080, .font = sans13,
@@ -79,7 +81,7 @@ void Form2::buildPanel()
                             .caption = "¿Qué situaciones sociales llevaron al movimiento de la Regeneración?",
                             .back = Transparent, .font = sans12});
     Image6 = imageBox(Capa1, {.name = "Image6", .left = 10920, .top = 7320, .width = 1815, .height = 1935,
-                              .border = true,
+                              .border = Border::Single,
                               .tooltip = "Velandro, Presidente de Colombia. Se distinguió por la creación de la "
                                          "Constitución de 1886.",
                               .picture = "form2-image6"});
@@ -150,7 +152,7 @@ void Form2::buildMainPage()
     Image2 = imageBox(this, {.name = "Image2", .left = 600, .top = 5760, .width = 4575, .height = 4575,
                              .picture = "form2-image2"});
     Image1 = imageBox(this, {.name = "Image1", .left = 13080, .top = 960, .width = 2775, .height = 4335,
-                             .border = true, .picture = "form2-image1"});
+                             .border = Border::Single, .picture = "form2-image1"});
 }
 
 // "Monitoreo mis logros<<<<": the three questions take the place of the coat

@@ -5,8 +5,10 @@
 #include "forms/program.h"
 #include "lessons/form1.h"
 #include "lessons/form2.h"
+#include "lessons/texts.h"
 
 using namespace forms;
+using lessons::text;
 
 namespace {
 const Font sans975{"MS Sans Serif", 9.75, Bold};
@@ -109,15 +111,16 @@ void Form3::buildPanel()
     Shape3 = shape(Capagondalbe, {.name = "Shape3", .left = 3000, .top = 6600, .width = 4095, .height = 3015,
                                   .borderWidth = 5, .borderColour = 0x00404040});
     Image3 = imageBox(Capagondalbe, {.name = "Image3", .left = 3120, .top = 6720, .width = 3855, .height = 2775,
-                                     .border = true,
+                                     .border = Border::Single,
                                      .tooltip = "Casa donde nació Esbardo hax clic para ver las preguntas",
                                      .picture = "form3-image3"});
     Label11 = label(Capagondalbe, {.name = "Label11", .left = 5760, .top = 1200, .width = 1695, .height = 5295,
                                    .caption = "En el censo de 1843 se pudo establecer cómo estaba  distribuida la "
                                               "propiedad y la producción económica del país.",
-                                   .back = 0x0000C000, .font = sans135, .border = true});
+                                   .back = 0x0000C000, .font = sans135, .border = Border::Single});
     Image2 = imageBox(Capagondalbe,
-                      {.name = "Image2", .left = 480, .top = 1200, .width = 5295, .height = 5295, .border = true,
+                      {.name = "Image2", .left = 480, .top = 1200, .width = 5295, .height = 5295,
+                       .border = Border::Single,
                        .tooltip = "Pastoval: Campesina vendedora de rosas. HAZ CILCK PARA VER OTRA IMAGEN",
                        .picture = "form3-image2"});
     Label10 = label(Capagondalbe, {.name = "Label10", .left = 5760, .top = 720, .width = 7935, .height = 495,
@@ -157,7 +160,7 @@ void Form3::buildMainPage()
                            .locked = true});
     Label8 = label(this, {.name = "Label8", .left = 4920, .top = 8400, .width = 9855, .height = 1095,
                           .caption = text("form3-label8"), .back = 0x0080FF80, .fore = 0x00000000,
-                          .font = {"Franklin Gothic Medium Cond", 14.25, Bold}, .border = true});
+                          .font = {"Franklin Gothic Medium Cond", 14.25, Bold}, .border = Border::Single});
     Label7 = label(this, {.name = "Label7", .left = 960, .top = 240, .width = 11415, .height = 495,
                           .caption = "Historia del siglo XIX-Institución educativa Bermeloro - grado quinto",
                           .back = Transparent, .fore = 0x00000000, .font = sans975});
@@ -168,24 +171,24 @@ void Form3::buildMainPage()
     Label6 = label(this, {.name = "Label6", .left = 6240, .top = 6840, .width = 4335, .height = 1455,
                           .caption = "Los partidos políticos liberal y conservador se originaron a  partir de las "
                                      "diferencias que tenían con relación a las ideas coloniales",
-                          .back = 0x008080FF, .fore = 0x00000000, .font = sans12, .border = true});
+                          .back = 0x008080FF, .fore = 0x00000000, .font = sans12, .border = Border::Single});
     Label5 = label(this, {.name = "Label5", .left = 10680, .top = 3600, .width = 4215, .height = 615,
                           .caption = "Ideas del partido liberal", .back = 0x000000FF, .fore = 0x0000FFFF,
-                          .font = sans135, .border = true});
+                          .font = sans135, .border = Border::Single});
     Label4 = label(this, {.name = "Label4", .left = 840, .top = 3600, .width = 5175, .height = 615,
                           .caption = "Ideas del partido conservador", .back = 0x00FF0000, .fore = 0x0000FF00,
-                          .font = sans135, .border = true});
+                          .font = sans135, .border = Border::Single});
     Label3 = label(this, {.name = "Label3", .left = 960, .top = 1680, .width = 13815, .height = 1935,
                           .caption = text("form3-label3"), .back = 0x000080FF, .fore = 0x00FFFFFF, .font = sans12,
-                          .border = true});
+                          .border = Border::Single});
     Label2 = label(this, {.name = "Label2", .left = 960, .top = 960, .width = 7335, .height = 735,
                           .caption = " El origen de los partidos políticos", .back = 0x000000FF, .fore = 0x00FFFFFF,
-                          .font = {"@Arial Unicode MS", 15.75, Bold}, .border = true, .centred = true});
+                          .font = {"@Arial Unicode MS", 15.75, Bold}, .border = Border::Single, .centred = true});
     Label1 = label(this, {.name = "Label1", .left = 8280, .top = 960, .width = 6495, .height = 735,
                           .caption = "Conceptualización", .back = 0x00FF0000, .fore = 0x00FFFFFF,
-                          .font = {"@Arial Unicode MS", 14.25, Bold}, .border = true, .centred = true});
+                          .font = {"@Arial Unicode MS", 14.25, Bold}, .border = Border::Single, .centred = true});
     Image1 = imageBox(this, {.name = "Image1", .left = 6240, .top = 3600, .width = 4215, .height = 3135,
-                             .border = true, .noDrop = true,
+                             .border = Border::Single, .noDrop = true,
                              .tooltip = "La Iglesia tuvo mucha importancia en las ideas de los partidos políticos",
                              .picture = "form3-image1"});
 }

@@ -8,6 +8,7 @@
 #include "evaluation/form4.h"
 #include "lessons/form1.h"
 #include "lessons/form2.h"
+#include "lessons/texts.h"
 #include "support.h"
 
 using namespace support;
@@ -183,7 +184,7 @@ private Q_SLOTS:
 
     void lessonTextContent()
     {
-        const QString text = forms::text("form1-text1");
+        const QString text = lessons::text("form1-text1");
         QCOMPARE(text.size(), 1050);
         QVERIFY(text.startsWith("Trevinal gobernó de 1849 a 1853. Fue elegido con el apoyo"));
         QVERIFY(text.endsWith("\r\n"));

@@ -9,6 +9,7 @@
 #include "evaluation/form4.h"
 #include "lessons/form1.h"
 #include "lessons/form2.h"
+#include "lessons/texts.h"
 #include "support.h"
 
 using namespace support;
@@ -354,7 +355,7 @@ private Q_SLOTS:
 
     void governmentTextContent()
     {
-        const QString text = forms::text("form1-text2");
+        const QString text = lessons::text("form1-text2");
         QCOMPARE(text.size(), 1137);
         // The opening words run across the first line break.
         QVERIFY(
@@ -376,7 +377,7 @@ private Q_SLOTS:
 
     void railwayTextContent()
     {
-        const QString text = forms::text("form1-text3");
+        const QString text = lessons::text("form1-text3");
         QCOMPARE(text.size(), 799);
         QVERIFY(text.startsWith("Terminado originalmente en 1855, el ferrocarril de Panamá se convirtió en"));
         const QStringList parts = lines(text);

@@ -7,6 +7,7 @@
 
 #include "lessons/form1.h"
 #include "lessons/form2.h"
+#include "lessons/texts.h"
 #include "support.h"
 
 using namespace support;
@@ -386,7 +387,7 @@ private Q_SLOTS:
         QFETCH(QStringList, items);
         QFETCH(QStringList, wholeLines);
         QFETCH(QString, lastLine);
-        const QString text = forms::text(file.toLatin1());
+        const QString text = lessons::text(file.toLatin1());
         QCOMPARE(text.size(), length);
         QVERIFY(text.startsWith(first));
         QVERIFY(text.endsWith("\r\n"));

@@ -9,6 +9,7 @@
 #include "lessons/form1.h"
 #include "lessons/form2.h"
 #include "lessons/form3.h"
+#include "lessons/texts.h"
 #include "support.h"
 
 using namespace support;
@@ -407,7 +408,7 @@ private Q_SLOTS:
         QFETCH(QString, begins);
         QFETCH(int, lines);
         QFETCH(int, items);
-        const QString text = forms::text(file.toLatin1().constData());
+        const QString text = lessons::text(file.toLatin1().constData());
         QVERIFY(text.startsWith(begins));
         QTEST(int(text.size()), "length");
         QCOMPARE(int(text.count(QLatin1String("\r\n"))), lines);
