@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows.h"
 
 #include <QApplication>
@@ -55,6 +56,9 @@ void start()
     QApplication::setApplicationName(QStringLiteral(QUELBRANO_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUELBRANO_PRODUCT_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbrano.ico")));
+    // The name of the installed desktop entry, so the desktop shows the
+    // windows with the menu entry's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quelbrano.Quelbrano"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The program ends by its exit buttons, or when the pupil closes the last
     // window on the screen; a window merely hidden never ends it.
