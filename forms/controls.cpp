@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QValidator>
+#include <limits>
 
 namespace forms {
 
@@ -17,6 +19,36 @@ QColor colourOr(quint32 value, quint32 fallback)
 {
     return colour(value == Default || value == Transparent ? fallback : value);
 }
+
+// Keeps the first characters of a text box's text up to a number of
+// characters (code points): a character outside the Basic Multilingual Plane,
+// two UTF-16 units, is kept whole or not at all, and a lone half of a
+// surrogate pair is never kept.
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(int characters, QObject* parent) : QValidator(parent), characters_(characters) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        qsizetype end = 0;
+        for (int n = 0; n < characters_ && end < input.size(); ++n) {
+            if (!input[end].isSurrogate())
+                end += 1;
+            else if (input[end].isHighSurrogate() && end + 1 < input.size() && input[end + 1].isLowSurrogate())
+                end += 2;
+            else
+                break;
+        }
+        if (end < input.size()) {
+            input.truncate(end);
+            pos = qMin(pos, int(end));
+        }
+        return Acceptable;
+    }
+
+private:
+    int characters_;
+};
 
 // Names the control, sets its place, font and visibility, and stacks it below
 // the controls built before it in the same container.
@@ -365,8 +397,14 @@ QLineEdit* lineBox(QWidget* parent, const Def& def)
     p.setColor(QPalette::Inactive, QPalette::Text, colourOr(def.fore, system(WindowText)));
     p.setColor(QPalette::Disabled, QPalette::Text, colour(system(GrayText)));
     t->setPalette(p);
-    if (def.maxLength > 0)
-        t->setMaxLength(def.maxLength);
+    if (def.maxLength > 0) {
+        // Room for each character to be a surrogate pair; the limit itself
+        // counts characters.
+        t->setMaxLength(2 * def.maxLength);
+        t->setValidator(new CharacterLimit(def.maxLength, t));
+    } else {
+        t->setMaxLength(std::numeric_limits<int>::max());  // Qt's default cuts a line at 32767
+    }
     t->setFrame(def.border != Border::None);
     t->setTextMargins(0, 0, 0, 0);
     return place(t, def);

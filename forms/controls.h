@@ -43,7 +43,7 @@ struct Def {
     bool centred = false;  // caption, or every line of a text, centred
     bool locked = false;   // text box that scrolls and selects but takes no typing
     ScrollBars scrollBars = ScrollBars::None;
-    int maxLength = 0;  // single-line text box; 0 is no limit
+    int maxLength = 0;  // single-line text box, in characters; 0 is no limit
     bool enabled = true;
     bool noDrop = false;             // mouse pointer 12, the no-drop pointer
     int borderWidth = 1;             // shape outline or line, in pixels

@@ -33,6 +33,8 @@ using Picks = QList<int>;
 const Picks none{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 const Picks allRight{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const QStringList keys{"3", "1", "4", "5", "2"};
+// One character outside the Basic Multilingual Plane: two UTF-16 units.
+const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 
 QString optionName(int group, int index)
 {
@@ -357,6 +359,12 @@ private Q_SLOTS:
         QTest::newRow("blanks and letters") << "Text4"
                                             << " x 7 "
                                             << " x 7 ";
+        // Typed through the input method: a character outside the Basic
+        // Multilingual Plane is one character, kept whole.
+        QTest::newRow("an emoji in Text1") << "Text1" << emoji << emoji;
+        QTest::newRow("a digit, then an emoji in Text3") << "Text3"
+                                                         << "4" + emoji << "4";
+        QTest::newRow("an emoji, then a digit in Text3") << "Text3" << emoji + "4" << emoji;
     }
     void matchingBoxesTakeAnyTextUpToTheirLimit()
     {
@@ -369,12 +377,55 @@ private Q_SLOTS:
         QCOMPARE(b->text(), kept);
     }
 
-    void aVeryLongPasteIsAWrongAnswer()
+    // What each box keeps of a paste into it when empty: Text1 and Text3 the
+    // first character, whole; the other three everything, line ends too.
+    void whatEachBoxKeepsOfAPaste_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        const QString long40k(40000, QLatin1Char('7'));
+        const QString lines = QStringLiteral("3\r\n1\r\n");
+        const struct {
+            const char* name;
+            QString pasted, keptByOne, keptByLine;
+        } inputs[] = {
+            {"nothing", "", "", ""},
+            {"one character", "3", "3", "3"},
+            {"two characters", "31", "3", "31"},
+            {"40,000 characters", long40k, "7", long40k},
+            {"an emoji", emoji, emoji, emoji},
+            {"a digit, then an emoji", "3" + emoji, "3", "3" + emoji},
+            {"an emoji, then a digit", emoji + "3", emoji, emoji + "3"},
+            {"several lines", lines, "3", lines},
+        };
+        for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) {
+            const bool one = QByteArray(box) == "Text1" || QByteArray(box) == "Text3";
+            for (const auto& in : inputs)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(box, in.name)))
+                    << box << in.pasted << (one ? in.keptByOne : in.keptByLine);
+        }
+    }
+    void whatEachBoxKeepsOfAPaste()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        Form4* w = open();
+        auto* b = control<QLineEdit>(w, qPrintable(box));
+        QApplication::clipboard()->setText(pasted);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(b->text().size(), kept.size());
+        QCOMPARE(b->text(), kept);
+    }
+
+    void aVeryLongPasteIsKeptWholeAndIsAWrongAnswer()
     {
         Form4* w = open();
         QApplication::clipboard()->setText(QString(200000, QLatin1Char('1')));
         QTest::keyClick(w->Text2, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(w->Text2->text().startsWith(QLatin1String("1111")));
+        QCOMPARE(w->Text2->text(), QString(200000, QLatin1Char('1')));
         click(w->validar);
         QCOMPARE(w->RI->text(), QString("15"));
     }
