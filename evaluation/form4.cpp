@@ -1,7 +1,6 @@
 #include "evaluation/form4.h"
 
 #include "app/windows.h"
-#include "evaluation/grading.h"
 #include "forms/program.h"
 #include "lessons/form1.h"
 
@@ -90,6 +89,8 @@ Form4::Form4() : Window("Form4", "EVALUACIÓN", 0x000080FF, 15675, 10545)
                    {Option8, P8C, P8I},
                    {Option9, P9C, P9I},
                    {Option10, P10C, P10I}}};
+    for (const Question& q : questions_)
+        options_.append({q.options.begin(), q.options.end()});
 
     // The matching boxes from the bottom up; Option3 before "CALIFICAR", the
     // other groups after it from Option10 down, each from its highest index
@@ -348,82 +349,60 @@ void Form4::buildMatchingQuestions()
 void Form4::onLoad()
 {
     SALIR->setEnabled(true);
-    totalCorrect = 0;
-    totalIncorrect = 0;
-    selectionCorrect = 0;
-    matchingCorrect = 0;
+    counts_ = {};
     messageBox(
         " INSTRUCCIONES: la siguiente evaluación consta de 15 preguntas: 5 de apareamiento y  10 de seleción "
         "múltiple y verdadero y falso, se debe seleccionar una respuesta en cada pregunta, de lo contrario esta sera "
         "tomada como equivocada, si tienes alguna duda puedes hacer click en el botón Regresar que te permitirá "
         "consultar de nuevo los temas");
-    for (const Question& q : questions_)
-        for (OptionButton* o : q.options)
-            o->setValue(false);
+    for (OptionButton* o : options_)
+        o->setValue(false);
 }
 
 // "CALIFICAR": marks, counts and rates the fifteen answers, then locks the
 // choice questions. Disabled, the button is the sign of a graded evaluation.
 void Form4::onValidarClick()
 {
-    // Matching questions, top to bottom: right only if the whole text is
-    // exactly the key.
-    const struct {
-        QLineEdit* box;
-        const char* key;
-    } matching[] = {{Text1, "3"}, {Text2, "1"}, {Text3, "4"}, {Text4, "5"}, {Text5, "2"}};
-    for (const auto& m : matching) {
-        if (m.box->text() == QLatin1String(m.key)) {
-            totalCorrect += 1;
-            matchingCorrect += 1;
-        } else {
-            totalIncorrect += 1;
-        }
-    }
+    grading::Answers answers;
+    const QLineEdit* matching[] = {Text1, Text2, Text3, Text4, Text5};
+    for (std::size_t i = 0; i < answers.matching.size(); ++i)
+        answers.matching[i] = matching[i]->text();
+    for (std::size_t g = 0; g < questions_.size(); ++g)
+        for (std::size_t i = 0; i < questions_[g].options.size(); ++i)
+            if (questions_[g].options[i]->isChecked())
+                answers.picked[g] = int(i);
+    const grading::Result result = grading::grade(answers);
+    counts_ = result.counts;
 
-    // Choice questions, Option1 to Option10: index 0 picked is right; another
-    // index picked, or none, is wrong.
-    for (const Question& q : questions_) {
-        if (q.options[0]->isChecked()) {
-            totalCorrect += 1;
-            q.correct->setVisible(true);
-            selectionCorrect += 1;
-        }
-        bool otherPicked = false;
-        bool nonePicked = true;
-        for (std::size_t i = 0; i < q.options.size(); ++i) {
-            otherPicked = otherPicked || (i > 0 && q.options[i]->isChecked());
-            nonePicked = nonePicked && !q.options[i]->isChecked();
-        }
-        if (otherPicked || nonePicked) {
-            totalIncorrect += 1;
-            q.incorrect->setVisible(true);
-        }
+    // Choice questions, Option1 to Option10: each shows its "O" or its "X".
+    for (std::size_t g = 0; g < questions_.size(); ++g) {
+        if (result.choiceRight[g])
+            questions_[g].correct->setVisible(true);
+        else
+            questions_[g].incorrect->setVisible(true);
     }
 
     // Results
-    Label38->setText(grading::countText(matchingCorrect));
+    Label38->setText(QString::number(counts_.matchingCorrect));
     Label39->setText(QStringLiteral("/5"));
-    Label40->setText(grading::countText(selectionCorrect));
+    Label40->setText(QString::number(counts_.selectionCorrect));
     Label41->setText(QStringLiteral("/10"));
     Label13->setVisible(true);
-    RC->setText(grading::countText(totalCorrect));
-    RI->setText(grading::countText(totalIncorrect));
-    pr->setText(grading::percentageText(totalCorrect));
+    RC->setText(QString::number(counts_.totalCorrect));
+    RI->setText(QString::number(counts_.totalIncorrect));
+    pr->setText(result.percentage);
     pr->setCursorPosition(0);  // the box shows the beginning of a long percentage
 
     // Verdict
-    Label42->setText(grading::verdict(totalCorrect));
+    Label42->setText(result.verdict);
 
     // Lock
     validar->setEnabled(false);
     SALIR->setEnabled(true);
-    for (const Question& q : questions_)
-        for (OptionButton* o : q.options)
-            o->setEnabled(false);
-    for (const Question& q : questions_)
-        for (OptionButton* o : q.options)
-            o->setValue(false);
+    for (OptionButton* o : options_)
+        o->setEnabled(false);
+    for (OptionButton* o : options_)
+        o->setValue(false);
 }
 
 // "Regresa": a graded evaluation is reset for a new attempt; an ungraded one
@@ -431,16 +410,14 @@ void Form4::onValidarClick()
 void Form4::onCommand1Click()
 {
     if (!validar->isEnabled()) {
-        for (const Question& q : questions_)
-            for (OptionButton* o : q.options)
-                o->setValue(false);
+        for (OptionButton* o : options_)
+            o->setValue(false);
         for (const Question& q : questions_) {
             q.incorrect->setVisible(false);
             q.correct->setVisible(false);
         }
-        for (const Question& q : questions_)
-            for (OptionButton* o : q.options)
-                o->setEnabled(true);
+        for (OptionButton* o : options_)
+            o->setEnabled(true);
         Text1->setText(QString());
         Text2->setText(QString());
         Text3->setText(QString());
@@ -455,10 +432,7 @@ void Form4::onCommand1Click()
         Label42->setText(QString());
         Label40->setText(QString());
         validar->setEnabled(true);
-        totalCorrect = 0;
-        totalIncorrect = 0;
-        matchingCorrect = 0;
-        selectionCorrect = 0;
+        counts_ = {};
     }
     app::form1()->setVisible(true);
     app::form4()->setVisible(false);

@@ -9,6 +9,7 @@
 #include <array>
 #include <span>
 
+#include "evaluation/grading.h"
 #include "forms/controls.h"
 #include "forms/window.h"
 
@@ -54,12 +55,8 @@ public:
     QLineEdit* Text5;
 
     // The evaluation's counts. While "CALIFICAR" is enabled (not graded) all
-    // four are 0; after a grading totalCorrect + totalIncorrect is 15 and
-    // totalCorrect is matchingCorrect + selectionCorrect.
-    qint16 totalCorrect = 0;
-    qint16 totalIncorrect = 0;
-    qint16 matchingCorrect = 0;
-    qint16 selectionCorrect = 0;
+    // four are 0.
+    const grading::Counts& counts() const { return counts_; }
 
     void onLoad();
     void onValidarClick();
@@ -74,6 +71,9 @@ private:
         forms::Label* incorrect;                        // its "X"
     };
     std::array<Question, 10> questions_;
+    // The 27 option buttons, group by group from Option1, each by index.
+    QList<forms::OptionButton*> options_;
+    grading::Counts counts_;
 
     // The question frames in definition order: Frame1, Frame2, Frame4 to
     // Frame10 (built before validar), then Frame3 (after it).

@@ -2,14 +2,30 @@
 
 namespace grading {
 
-QString countText(int count)
+Result grade(const Answers& answers, const QLocale& locale)
 {
-    return QString::number(count);
-}
-
-QString percentageText(int totalCorrect)
-{
-    return percentageText(totalCorrect, QLocale::system());
+    Result result;
+    Counts& c = result.counts;
+    for (std::size_t i = 0; i < answers.matching.size(); ++i) {
+        if (answers.matching[i] == QString(QLatin1Char(matchingKeys[i]))) {
+            c.totalCorrect += 1;
+            c.matchingCorrect += 1;
+        } else {
+            c.totalIncorrect += 1;
+        }
+    }
+    for (std::size_t i = 0; i < answers.picked.size(); ++i) {
+        result.choiceRight[i] = answers.picked[i] == 0;
+        if (result.choiceRight[i]) {
+            c.totalCorrect += 1;
+            c.selectionCorrect += 1;
+        } else {
+            c.totalIncorrect += 1;
+        }
+    }
+    result.percentage = percentageText(c.totalCorrect, locale);
+    result.verdict = verdict(c.totalCorrect);
+    return result;
 }
 
 QString percentageText(int totalCorrect, const QLocale& locale)

@@ -21,9 +21,7 @@ const QString instructions = QStringLiteral(
     "equivocada, si tienes alguna duda puedes hacer click en el botón Regresar que te permitirá consultar de nuevo "
     "los temas");
 
-const QString veryGood = QStringLiteral("FELICITACIONES TU PUNTAJE ES MUY BUENO");
 const QString perfect = QStringLiteral("FELICITACIONES TU PUNTAJE FUE PERFECTO");
-const QString moreStudy = QStringLiteral("FALTA UN POCO MAS DE ESTUDIO, TE INVITO A REPETIR LA LECCION");
 
 // Options in each group, Option1 to Option10.
 const int groupSize[10] = {3, 3, 3, 2, 2, 2, 3, 3, 3, 3};
@@ -134,10 +132,7 @@ class TestForm4 : public QObject {
         QVERIFY(w->validar->isEnabled());
         QVERIFY(w->Command1->isEnabled());
         QVERIFY(w->SALIR->isEnabled());
-        QCOMPARE(int(w->totalCorrect), 0);
-        QCOMPARE(int(w->totalIncorrect), 0);
-        QCOMPARE(int(w->matchingCorrect), 0);
-        QCOMPARE(int(w->selectionCorrect), 0);
+        QVERIFY(w->counts() == grading::Counts());
     }
 
     // The focus stops met by pressing Tab from the focused control until the
@@ -176,91 +171,30 @@ private Q_SLOTS:
         QCOMPARE(w->focusWidget(), w->Command1);
     }
 
+    // The marking itself stands in tst_grading; here the window shows what
+    // it gives back, for answers typed and picked as the pupil does.
     void grading_data()
     {
         QTest::addColumn<QStringList>("texts");  // Text1 to Text5
         QTest::addColumn<Picks>("picks");
-        QTest::addColumn<QString>("matching");   // Label38
-        QTest::addColumn<QString>("selection");  // Label40
-        QTest::addColumn<QString>("correct");    // RC
-        QTest::addColumn<QString>("incorrect");  // RI
-        QTest::addColumn<QString>("percentage");
-        QTest::addColumn<QString>("verdict");
-
-        const QStringList empty{"", "", "", "", ""};
-        QTest::newRow("nothing answered") << empty << none << "0"
-                                          << "0"
-                                          << "0"
-                                          << "15"
-                                          << "0" << moreStudy;
-        QTest::newRow("everything right") << keys << allRight << "5"
-                                          << "10"
-                                          << "15"
-                                          << "0"
-                                          << "100" << perfect;
-        QTest::newRow("everything wrong")
-            << QStringList{"1", "2", "3", "4", "5"} << Picks{1, 2, 1, 1, 1, 1, 2, 1, 2, 1} << "0"
-            << "0"
-            << "0"
-            << "15"
-            << "0" << moreStudy;
-        QTest::newRow("11 correct") << keys << Picks{0, 0, 0, 0, 0, 0, 1, 2, -1, 1} << "5"
-                                    << "6"
-                                    << "11"
-                                    << "4"
-                                    << "73,3333333333333" << moreStudy;
-        QTest::newRow("12 correct") << QStringList{"3", "1", "4", "5", "9"} << Picks{0, 0, 0, 0, 0, 0, 0, 0, 2, -1}
-                                    << "4"
-                                    << "8"
-                                    << "12"
-                                    << "3"
-                                    << "80" << veryGood;
-        QTest::newRow("14 correct") << keys << Picks{0, 0, 0, 1, 0, 0, 0, 0, 0, 0} << "5"
-                                    << "9"
-                                    << "14"
-                                    << "1"
-                                    << "93,3333333333333" << veryGood;
-        QTest::newRow("all matching right, no option") << keys << none << "5"
-                                                       << "0"
-                                                       << "5"
-                                                       << "10"
-                                                       << "33,3333333333333" << moreStudy;
-        // One wrong matching answer beside fourteen right ones.
-        const struct {
-            const char* row;
-            int box;
-            QString text;
-        } wrong[] = {
-            {"blank before the key", 1, " 1"},
-            {"blank after the key", 1, "1 "},
-            {"key twice", 1, "11"},
-            {"look-alike letter", 1, "l"},
-            {"another digit in a one-character box", 0, "8"},
-            {"empty one-character box", 2, ""},
-            {"digit of another script", 3, QString::fromUtf8("٥")},
-            {"full-width digit", 4, QString::fromUtf8("２")},
-        };
-        for (const auto& row : wrong) {
-            QStringList texts = keys;
-            texts[row.box] = row.text;
-            QTest::newRow(row.row) << texts << allRight << "4"
-                                   << "10"
-                                   << "14"
-                                   << "1"
-                                   << "93,3333333333333" << veryGood;
-        }
+        QTest::newRow("nothing answered") << QStringList{"", "", "", "", ""} << none;
+        QTest::newRow("everything right") << keys << allRight;
+        QTest::newRow("11 correct") << keys << Picks{0, 0, 0, 0, 0, 0, 1, 2, -1, 1};
+        QTest::newRow("digit of another script, typed")
+            << QStringList{"3", "1", "4", QString::fromUtf8("٥"), QString::fromUtf8("２")} << allRight;
     }
 
     void grading()
     {
         QFETCH(QStringList, texts);
         QFETCH(Picks, picks);
-        QFETCH(QString, matching);
-        QFETCH(QString, selection);
-        QFETCH(QString, correct);
-        QFETCH(QString, incorrect);
-        QFETCH(QString, percentage);
-        QFETCH(QString, verdict);
+        grading::Answers answers;
+        for (int b = 0; b < 5; ++b)
+            answers.matching[b] = texts[b];
+        for (int g = 0; g < 10; ++g)
+            if (picks[g] >= 0)
+                answers.picked[g] = picks[g];
+        const grading::Result expected = grading::grade(answers);
 
         Form4* w = open();
         answer(w, texts, picks);
@@ -268,18 +202,19 @@ private Q_SLOTS:
 
         QStringList marks;
         for (int g = 1; g <= 10; ++g)
-            marks << QStringLiteral("P%1%2").arg(g).arg(picks[g - 1] == 0 ? 'C' : 'I');
+            marks << QStringLiteral("P%1%2").arg(g).arg(expected.choiceRight[g - 1] ? 'C' : 'I');
         QCOMPARE(visibleMarks(w), marks);
-        QCOMPARE(w->Label38->text(), matching);
+        QVERIFY(w->counts() == expected.counts);
+        QCOMPARE(w->Label38->text(), QString::number(expected.counts.matchingCorrect));
         QCOMPARE(w->Label39->text(), QString("/5"));
-        QCOMPARE(w->Label40->text(), selection);
+        QCOMPARE(w->Label40->text(), QString::number(expected.counts.selectionCorrect));
         QCOMPARE(w->Label41->text(), QString("/10"));
         QVERIFY(w->Label13->isVisibleTo(w));
         QCOMPARE(w->Label13->text(), QString("15"));
-        QCOMPARE(w->RC->text(), correct);
-        QCOMPARE(w->RI->text(), incorrect);
-        QCOMPARE(w->pr->text(), percentage);
-        QCOMPARE(w->Label42->text(), verdict);
+        QCOMPARE(w->RC->text(), QString::number(expected.counts.totalCorrect));
+        QCOMPARE(w->RI->text(), QString::number(expected.counts.totalIncorrect));
+        QCOMPARE(w->pr->text(), expected.percentage);
+        QCOMPARE(w->Label42->text(), expected.verdict);
         for (QLabel* l : {w->Label38, w->Label39, w->Label40, w->Label41})  // no score cut off
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->objectName()));
 
@@ -293,9 +228,6 @@ private Q_SLOTS:
         }
         for (int b = 0; b < 5; ++b)
             QCOMPARE(boxes(w)[b]->text(), texts[b]);
-        QCOMPARE(w->totalCorrect + w->totalIncorrect, 15);
-        QCOMPARE(w->totalCorrect, w->matchingCorrect + w->selectionCorrect);
-        QCOMPARE(QString::number(w->totalCorrect), correct);
     }
 
     void afterGradingNothingCanBePickedOrCountedAgain()
@@ -310,8 +242,8 @@ private Q_SLOTS:
         click(w->validar);
         QTest::keyClick(w->validar, Qt::Key_Space);
         QCOMPARE(w->RC->text(), QString("15"));
-        QCOMPARE(int(w->totalCorrect), 15);
-        QCOMPARE(int(w->totalIncorrect), 0);
+        QCOMPARE(int(w->counts().totalCorrect), 15);
+        QCOMPARE(int(w->counts().totalIncorrect), 0);
     }
 
     void optionsExcludeEachOtherOnlyWithinTheirGroup()
@@ -440,8 +372,7 @@ private Q_SLOTS:
         click(w->Command1);
         QCOMPARE(visibleWindows(), QStringList{"Form1"});
         QVERIFY(w->validar->isEnabled());
-        QCOMPARE(int(w->totalCorrect), 0);
-        QCOMPARE(int(w->totalIncorrect), 0);
+        QVERIFY(w->counts() == grading::Counts());
 
         MessageBoxSeen seen;
         QCOMPARE(open(&seen), w);
