@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "app/version.h"
 #include "evaluation/form4.h"
@@ -53,6 +54,14 @@ Form4* form4()
 
 void start()
 {
+    // Qt's own texts (the context menu of a text, a dialog's buttons) in
+    // Spanish, whatever the machine's locale: Qt's translation is embedded.
+    static QTranslator* qtSpanish = nullptr;
+    if (!qtSpanish) {
+        qtSpanish = new QTranslator(qApp);
+        if (qtSpanish->load(QStringLiteral(":/translations/qtbase_es.qm")))
+            QCoreApplication::installTranslator(qtSpanish);
+    }
     QApplication::setApplicationName(QStringLiteral(QUELBRANO_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUELBRANO_PRODUCT_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbrano.ico")));

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pictures, lesson texts and fonts that the windows show, embedded in the
 # executable as one resource (reached as :/pictures/..., :/texts/..., :/fonts/...).
 qt_add_resources(quelbrano_lib "assets"
@@ -35,4 +36,18 @@ qt_add_resources(quelbrano_lib "assets"
     assets/fonts/LiberationSans-Bold.ttf
     assets/fonts/LibreFranklin-Bold.ttf
     assets/fonts/ArchivoNarrow-Bold.ttf
+)
+
+# Qt's own texts (context menus, dialog buttons) in Spanish: Qt's Spanish
+# translation, from Debian's qt6-translations-l10n, embedded as
+# :/translations/qtbase_es.qm, so the program needs no translation on the
+# machine it runs on. Where Qt's own folder lacks it (a Qt built without its
+# translations), give the file with -DQUELBRANO_QTBASE_ES=...
+find_file(QUELBRANO_QTBASE_ES qtbase_es.qm
+  PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set_source_files_properties("${QUELBRANO_QTBASE_ES}" PROPERTIES QT_RESOURCE_ALIAS qtbase_es.qm)
+qt_add_resources(quelbrano_lib "qt_translations"
+  PREFIX "/translations"
+  FILES "${QUELBRANO_QTBASE_ES}"
 )
