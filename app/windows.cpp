@@ -3,12 +3,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPointer>
 #include <QStyleFactory>
 #include <QTranslator>
 
 #include "app/version.h"
 #include "evaluation/form4.h"
+#include "forms/instances.h"
 #include "lessons/form1.h"
 #include "lessons/form2.h"
 #include "lessons/form3.h"
@@ -18,38 +18,48 @@ namespace app {
 namespace {
 
 template <class F>
-F* instance(QPointer<F>& slot)
+forms::Window* build()
 {
-    if (!slot) {
-        slot = new F;
-        if constexpr (requires(F * f) { f->onLoad(); })
-            slot->onLoad();
-    }
-    return slot;
+    return new F;
 }
 
-QPointer<Form1> slot1;
-QPointer<Form2> slot2;
-QPointer<Form3> slot3;
-QPointer<Form4> slot4;
+// The program's four windows, as the toolkit builds them at their first touch.
+void defineWindows()
+{
+    static const bool defined = [] {
+        forms::defineWindow("Form1", build<Form1>);
+        forms::defineWindow("Form2", build<Form2>);
+        forms::defineWindow("Form3", build<Form3>);
+        forms::defineWindow("Form4", build<Form4>);
+        return true;
+    }();
+    Q_UNUSED(defined);
+}
+
+template <class F>
+F* instance(const char* name)
+{
+    defineWindows();
+    return forms::window<F>(name);
+}
 
 }  // namespace
 
 Form1* form1()
 {
-    return instance(slot1);
+    return instance<Form1>("Form1");
 }
 Form2* form2()
 {
-    return instance(slot2);
+    return instance<Form2>("Form2");
 }
 Form3* form3()
 {
-    return instance(slot3);
+    return instance<Form3>("Form3");
 }
 Form4* form4()
 {
-    return instance(slot4);
+    return instance<Form4>("Form4");
 }
 
 void start()
@@ -65,9 +75,6 @@ void start()
     QApplication::setApplicationName(QStringLiteral(QUELBRANO_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUELBRANO_PRODUCT_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbrano.ico")));
-    // The name of the installed desktop entry, so the desktop shows the
-    // windows with the menu entry's icon and name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quelbrano.Quelbrano"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The program ends by its exit buttons, or when the pupil closes the last
     // window on the screen; a window merely hidden never ends it.

@@ -1,10 +1,7 @@
 #pragma once
-// The one instance of each window. A window is built at its first touch (any
-// call below), in its designed state, and its load event runs to its end
-// before the caller goes on; from then on the same instance serves until the
-// program ends, hidden and shown again but never destroyed by the program.
-// (A window that the pupil closes with its close box is gone, and its next
-// touch builds it afresh.)
+// The program's four windows, each as its own class: the one instance of each,
+// built at its first touch (forms/instances.h). The windows themselves reach
+// each other by name, through forms::window.
 
 class Form1;
 class Form2;

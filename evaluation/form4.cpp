@@ -1,8 +1,7 @@
 #include "evaluation/form4.h"
 
-#include "app/windows.h"
+#include "forms/instances.h"
 #include "forms/program.h"
-#include "lessons/form1.h"
 
 using namespace forms;
 
@@ -434,8 +433,8 @@ void Form4::onCommand1Click()
         validar->setEnabled(true);
         counts_ = {};
     }
-    app::form1()->setVisible(true);
-    app::form4()->setVisible(false);
+    forms::window("Form1")->setVisible(true);
+    forms::window("Form4")->setVisible(false);
 }
 
 // "SALIR"

@@ -58,7 +58,7 @@ public:
     // four are 0.
     const grading::Counts& counts() const { return counts_; }
 
-    void onLoad();
+    void onLoad() override;
     void onValidarClick();
     void onCommand1Click();
     void onSALIRClick();

@@ -17,6 +17,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The load event, run once at each creation of the window, before any
+    // other touch of it goes on (see forms/instances.h). Most windows have none.
+    virtual void onLoad() {}
+
 protected:
     // The window's keyboard order: Tab moves along it over the controls that
     // are visible and enabled; the first of them has the focus when the

@@ -1,9 +1,7 @@
 #include "lessons/form1.h"
 
-#include "app/windows.h"
-#include "evaluation/form4.h"
+#include "forms/instances.h"
 #include "forms/program.h"
-#include "lessons/form2.h"
 #include "lessons/texts.h"
 
 using namespace forms;
@@ -181,7 +179,7 @@ void Form1::onCommand1Click()
 // "CONTINUAR": the inner panel covers the page.
 void Form1::onCommand2Click()
 {
-    app::form1()->Capabrevantil->setVisible(true);
+    Capabrevantil->setVisible(true);
 }
 
 // "SALIR"
@@ -193,8 +191,8 @@ void Form1::onCommand3Click()
 // "EVALUACION"
 void Form1::onCommand4Click()
 {
-    app::form1()->hide();
-    app::form4()->show();
+    forms::window("Form1")->hide();
+    forms::window("Form4")->show();
 }
 
 // "Monitoreo mis logros>>>>>": the three questions appear under the
@@ -207,14 +205,14 @@ void Form1::onCommand5Click()
 // "seguir": on to the second lesson window; this panel stays open behind.
 void Form1::onCommand6Click()
 {
-    app::form1()->hide();
-    app::form2()->show();
+    forms::window("Form1")->hide();
+    forms::window("Form2")->show();
 }
 
 // "Volver": back to the main page as it was left.
 void Form1::onCommand7Click()
 {
-    app::form1()->Capabrevantil->setVisible(false);
+    Capabrevantil->setVisible(false);
 }
 
 // "Salir"
@@ -227,9 +225,9 @@ void Form1::onCommand8Click()
 // evaluation leads to the main page.
 void Form1::onCommand9Click()
 {
-    app::form1()->setVisible(false);
-    app::form1()->Capabrevantil->setVisible(false);
-    app::form4()->setVisible(true);
+    forms::window("Form1")->setVisible(false);
+    Capabrevantil->setVisible(false);
+    forms::window("Form4")->setVisible(true);
 }
 
 // The railway pictures: a click on the one shown brings the next, the fourth

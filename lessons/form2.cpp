@@ -1,10 +1,8 @@
 #include "lessons/form2.h"
 
-#include "app/windows.h"
-#include "evaluation/form4.h"
+#include "forms/instances.h"
 #include "forms/program.h"
 #include "lessons/form1.h"
-#include "lessons/form3.h"
 #include "lessons/texts.h"
 
 using namespace forms;
@@ -166,22 +164,22 @@ void Form2::onCommand1Click()
 // "CONTINUAR": the panel covers the page, and the title bar changes for good.
 void Form2::onCommand2Click()
 {
-    app::form2()->Capa1->setVisible(true);
-    app::form2()->setWindowTitle("Historia de Colombia");
+    Capa1->setVisible(true);
+    setWindowTitle("Historia de Colombia");
 }
 
 // "VOLVER": back to the first window, as it was left.
 void Form2::onCommand3Click()
 {
-    app::form1()->setVisible(true);
-    app::form2()->setVisible(false);
+    forms::window("Form1")->setVisible(true);
+    forms::window("Form2")->setVisible(false);
 }
 
 // "EVALUACION"
 void Form2::onCommand5Click()
 {
-    app::form2()->hide();
-    app::form4()->show();
+    forms::window("Form2")->hide();
+    forms::window("Form4")->show();
 }
 
 // Panel "VOLVER": the main page shows again; the panel keeps its state.
@@ -202,7 +200,7 @@ void Form2::onCommand7Click()
     Label11->setVisible(true);
     Shape1->setVisible(true);
     Label10->setVisible(false);
-    app::form2()->Frame1->setVisible(true);
+    Frame1->setVisible(true);
     Command6->setVisible(true);
     Command8->setVisible(true);
     Command9->setVisible(true);
@@ -216,16 +214,16 @@ void Form2::onCommand7Click()
 // Panel "CONTINUAR": on to the third window; this one keeps its panel open.
 void Form2::onCommand8Click()
 {
-    app::form2()->hide();
-    app::form3()->show();
+    forms::window("Form2")->hide();
+    forms::window("Form3")->show();
 }
 
 // "INICIO": home to the first window's main page, whichever page it was left on.
 void Form2::onCommand9Click()
 {
-    app::form2()->hide();
-    app::form1()->show();
-    app::form1()->Capabrevantil->setVisible(false);
+    forms::window("Form2")->hide();
+    forms::window("Form1")->show();
+    forms::window<Form1>("Form1")->Capabrevantil->setVisible(false);
 }
 
 // Panel "SALIR"
@@ -237,6 +235,6 @@ void Form2::onCommand10Click()
 // "EVALUACIÓN"
 void Form2::onCommand11Click()
 {
-    app::form2()->hide();
-    app::form4()->show();
+    forms::window("Form2")->hide();
+    forms::window("Form4")->show();
 }

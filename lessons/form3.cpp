@@ -1,10 +1,7 @@
 #include "lessons/form3.h"
 
-#include "app/windows.h"
-#include "evaluation/form4.h"
+#include "forms/instances.h"
 #include "forms/program.h"
-#include "lessons/form1.h"
-#include "lessons/form2.h"
 #include "lessons/texts.h"
 
 using namespace forms;
@@ -213,8 +210,8 @@ void Form3::onCommand5Click()
 // "VOLVER": back to the second lesson window, as it was left.
 void Form3::onCommand1Click()
 {
-    app::form3()->hide();
-    app::form2()->show();
+    forms::window("Form3")->hide();
+    forms::window("Form2")->show();
 }
 
 // "CONTINUAR": the inner panel covers the page.
@@ -232,8 +229,8 @@ void Form3::onCommand3Click()
 // "EVALUACIÓN"
 void Form3::onCommand4Click()
 {
-    app::form3()->setVisible(false);
-    app::form4()->show();
+    forms::window("Form3")->setVisible(false);
+    forms::window("Form4")->show();
 }
 
 // Panel "VOLVER": the main page shows again as it was left.
@@ -246,16 +243,16 @@ void Form3::onCommand6Click()
 // showing of this window.
 void Form3::onCommand7Click()
 {
-    app::form3()->hide();
-    app::form4()->show();
+    forms::window("Form3")->hide();
+    forms::window("Form4")->show();
 }
 
 // "INICIO": home to the first lesson window, whichever of its pages it was
 // left on.
 void Form3::onCommand8Click()
 {
-    app::form3()->hide();
-    app::form1()->show();
+    forms::window("Form3")->hide();
+    forms::window("Form1")->show();
 }
 
 // Panel "SALIR"
