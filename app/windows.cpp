@@ -73,7 +73,7 @@ void start()
             QCoreApplication::installTranslator(qtSpanish);
     }
     QApplication::setApplicationName(QStringLiteral(QUELBRANO_PRODUCT_NAME));
-    QApplication::setApplicationVersion(QStringLiteral(QUELBRANO_PRODUCT_VERSION));
+    QApplication::setApplicationVersion(QStringLiteral(QUELBRANO_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbrano.ico")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The program ends by its exit buttons, or when the pupil closes the last
