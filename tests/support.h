@@ -37,14 +37,31 @@ inline void endProgram()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The control of that name in the window, or a failed test.
+// The control of that name in the window; where there is none, the test
+// fails here (and the null pointer returned stops it at its next use).
 template <class T = QWidget>
 T* control(QWidget* window, const char* name)
 {
     T* c = window->findChild<T*>(QString::fromLatin1(name));
-    if (!c)
-        qWarning("no control %s in %s", name, qPrintable(window->objectName()));
+    if (!c) {
+        const QByteArray message = "no control " + QByteArray(name) + " in " + window->objectName().toLatin1();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
     return c;
+}
+
+// The caption of the button or the label of that name in the container, or
+// else the control's tooltip (a picture's), is the text.
+inline void verifyCaptionOrTooltip(QWidget* container, const QString& name, const QString& text)
+{
+    QWidget* c = control(container, qPrintable(name));
+    QVERIFY(c);
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        QCOMPARE(b->text(), text);
+    else if (auto* l = qobject_cast<QLabel*>(c))
+        QCOMPARE(l->text(), text);
+    else
+        QCOMPARE(c->toolTip(), text);
 }
 
 inline void click(QWidget* w)

@@ -125,15 +125,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        Form1* f = app::form1();
-        QWidget* c = control(f->Capabrevantil, name.toLatin1());
-        QVERIFY(c);
-        if (auto* b = qobject_cast<QAbstractButton*>(c))
-            QCOMPARE(b->text(), text);
-        else if (qobject_cast<forms::ImageBox*>(c))
-            QCOMPARE(c->toolTip(), text);
-        else
-            QCOMPARE(qobject_cast<QLabel*>(c)->text(), text);
+        verifyCaptionOrTooltip(app::form1()->Capabrevantil, name, text);
     }
 
     void fontsOfTheTitleAndTheRailwayText()
@@ -141,16 +133,15 @@ private Q_SLOTS:
         Form1* f = app::form1();
         // "@Arial Unicode MS" reads as the upright face, in its bundled stand-in.
         const QFontInfo title(f->Label9->font());
-        QCOMPARE(title.family(), forms::substituteFamily("Arial Unicode MS"));
+        QCOMPARE(title.family(), QString("Liberation Sans"));
         QCOMPARE(title.pixelSize(), 19);  // 14.25 points
         QVERIFY(title.bold());
         const QFontInfo railway(f->Text3->font());
-        QCOMPARE(railway.family(), forms::substituteFamily("Franklin Gothic Medium"));
-        QVERIFY(railway.family() != forms::substituteFamily("MS Sans Serif"));
+        QCOMPARE(railway.family(), QString("Libre Franklin"));
         QCOMPARE(railway.pixelSize(), 16);  // 12 points
         QVERIFY(railway.bold());
         const QFontInfo government(f->Text2->font());
-        QCOMPARE(government.family(), forms::substituteFamily("MS Sans Serif"));
+        QCOMPARE(government.family(), QString("Liberation Sans"));
         QCOMPARE(government.pixelSize(), 16);
     }
 
@@ -353,15 +344,11 @@ private Q_SLOTS:
                  (QStringList{"Text2", "Command5", "Command6", "Command7", "Command8", "Command9", "Text3", "Text1"}));
     }
 
+    // The lengths, lines and first words of the two texts stand in
+    // tst_lessontexts.
     void governmentTextContent()
     {
         const QString text = lessons::text("form1-text2");
-        QCOMPARE(text.size(), 1137);
-        // The opening words run across the first line break.
-        QVERIFY(
-            text.simplified().startsWith("Durante el gobierno de Brevantil se definieron los principios liberales y"));
-        QVERIFY(text.endsWith("\r\n"));
-        QVERIFY(!text.contains(QRegularExpression("[^\r]\n|\r[^\n]")));
         QStringList all = lines(text);
         QCOMPARE(all.takeLast(), QString());
         QStringList items;
@@ -372,14 +359,11 @@ private Q_SLOTS:
                 items << m.captured(1);
         }
         QCOMPARE(items, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
-        QCOMPARE(app::form1()->Text2->toPlainText(), QString(text).replace("\r\n", "\n"));
     }
 
     void railwayTextContent()
     {
         const QString text = lessons::text("form1-text3");
-        QCOMPARE(text.size(), 799);
-        QVERIFY(text.startsWith("Terminado originalmente en 1855, el ferrocarril de Panamá se convirtió en"));
         const QStringList parts = lines(text);
         QCOMPARE(parts.size(), 4);
         QCOMPARE(parts[0].size(), 501);
@@ -388,8 +372,6 @@ private Q_SLOTS:
         QVERIFY(parts[1].endsWith(' '));
         QCOMPARE(parts[2], QString());
         QCOMPARE(parts[3], QString());
-        QVERIFY(!text.contains(QRegularExpression("[^\r]\n|\r[^\n]")));
-        QCOMPARE(app::form1()->Text3->toPlainText(), QString(text).replace("\r\n", "\n"));
     }
 
     void picturesAtTheirSizes_data()

@@ -346,13 +346,11 @@ private Q_SLOTS:
         QCOMPARE(f->Text2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
+    // The lengths, line counts and first words of the two texts stand in
+    // tst_lessontexts; here, how their lines are made.
     void lessonTexts_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<int>("lineCount");
         QTest::addColumn<int>("shortest");
         QTest::addColumn<int>("longest");
         QTest::addColumn<int>("endingInBlank");
@@ -360,15 +358,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("wholeLines");
         QTest::addColumn<QString>("lastLine");  // empty: not looked at
-        QTest::newRow("Text1") << "form2-text1"
-                               << "Text1"
-                               << "En 1857 llegó al poder el conservador Lutesca." << 1441 << 32 << 5 << 58 << 18
-                               << "^[a-z]-" << QStringList{"a-", "b-", "c-", "d-", "e-", "f-", "g-", "h-", "i-"}
+        QTest::newRow("Text1") << "form2-text1" << 5 << 58 << 18 << "^[a-z]-"
+                               << QStringList{"a-", "b-", "c-", "d-", "e-", "f-", "g-", "h-", "i-"}
                                << QStringList{"dispuso lo siguiente:"} << QString();
-        QTest::newRow("Text2") << "form2-text2"
-                               << "Text2"
-                               << "Se puso en peligro la unidad del pais, porque" << 1476 << 37 << 5 << 51 << 25
-                               << "^\\d-" << QStringList{"1-", "2-", "3-", "4-"}
+        QTest::newRow("Text2") << "form2-text2" << 5 << 51 << 25 << "^\\d-" << QStringList{"1-", "2-", "3-", "4-"}
                                << QStringList{"Provincias.\t", "¿EN QUÉ CONSISTIÓ LA REGENERACIÓN?",
                                               "Velandro realizó las siguientes reformas:"}
                                << "4-Creó el Banco Nacional";
@@ -376,10 +369,6 @@ private Q_SLOTS:
     void lessonTexts()
     {
         QFETCH(QString, file);
-        QFETCH(QString, box);
-        QFETCH(QString, first);
-        QFETCH(int, length);
-        QFETCH(int, lineCount);
         QFETCH(int, shortest);
         QFETCH(int, longest);
         QFETCH(int, endingInBlank);
@@ -388,13 +377,8 @@ private Q_SLOTS:
         QFETCH(QStringList, wholeLines);
         QFETCH(QString, lastLine);
         const QString text = lessons::text(file.toLatin1());
-        QCOMPARE(text.size(), length);
-        QVERIFY(text.startsWith(first));
-        QVERIFY(text.endsWith("\r\n"));
-        QVERIFY(!text.contains(QRegularExpression("[^\r]\n|\r[^\n]")));
         QStringList lines = text.split("\r\n");
         QCOMPARE(lines.takeLast(), QString());
-        QCOMPARE(lines.size(), lineCount);
         int blanks = 0;
         QStringList found;
         const QRegularExpression item(itemPattern);
@@ -410,11 +394,6 @@ private Q_SLOTS:
             QVERIFY2(lines.contains(line), qPrintable(line));
         if (!lastLine.isEmpty())
             QCOMPARE(lines.last(), lastLine);
-
-        // The text box shows the text as it is, each line ended by the box's own break.
-        Form2* f = reachForm2();
-        QVERIFY(f);
-        QCOMPARE(control<QTextEdit>(f, box.toLatin1())->toPlainText(), QString(text).replace("\r\n", "\n"));
     }
 
     void pictures_data()

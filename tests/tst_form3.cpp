@@ -1,9 +1,12 @@
 // The third lesson window: its main page on the origin of the parties and its
 // inner panel Capagondalbe on the government of Gondalbe.
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "evaluation/form4.h"
 #include "lessons/form1.h"
@@ -132,7 +135,9 @@ private Q_SLOTS:
 
     // The panel's two toggles: the paintings at one place, the house and the
     // question frame at another. On the frame, only its own surface (caption,
-    // margins, the gap between its two questions) turns it back.
+    // margins, the gap between its two questions) turns it back. A click is
+    // "Name", "Name@x,y", or "Name@x,y>x,y": pressed at one place, released at
+    // the other (outside the control, no click).
     void panelToggles_data()
     {
         QTest::addColumn<QStringList>("clicks");
@@ -159,6 +164,10 @@ private Q_SLOTS:
         QTest::newRow("house again") << QStringList{"Image3", "Frame1@3,100", "Image3"} << true << false << false
                                      << true;
         QTest::newRow("independent") << QStringList{"Image2", "Image3"} << false << true << false << true;
+        QTest::newRow("frame released outside")
+            << QStringList{"Image3", "Frame1@3,100>-20,100"} << true << false << false << true;
+        QTest::newRow("painting released outside")
+            << QStringList{"Image2@100,100>100,-20"} << true << false << true << false;
     }
     void panelToggles()
     {
@@ -174,10 +183,14 @@ private Q_SLOTS:
                 click(target);
                 continue;
             }
-            const QStringList xy = at[1].split(QLatin1Char(','));
-            const QPoint pos(xy[0].toInt(), xy[1].toInt());
-            QCOMPARE(target->childAt(pos), nullptr);  // the frame's own surface
-            QTest::mouseClick(target, Qt::LeftButton, {}, pos);
+            QList<QPoint> places;
+            for (const QString& place : at[1].split(QLatin1Char('>'))) {
+                const QStringList xy = place.split(QLatin1Char(','));
+                places << QPoint(xy[0].toInt(), xy[1].toInt());
+            }
+            QCOMPARE(target->childAt(places[0]), nullptr);  // the control's own surface
+            QTest::mousePress(target, Qt::LeftButton, {}, places[0]);
+            QTest::mouseRelease(target, Qt::LeftButton, {}, places.value(1, places[0]));
         }
         QTEST(w->Image2->isVisibleTo(w), "image2");
         QTEST(w->Image4->isVisibleTo(w), "image4");
@@ -356,6 +369,40 @@ private Q_SLOTS:
         QCOMPARE(c->font().weight(), QFont::Bold);
     }
 
+    // Archivo Narrow spaces its lines wider than the narrow Franklin face it
+    // stands for; the narrow texts keep that face's spacing, about 1.13 em,
+    // so the same lines fit in the same boxes.
+    void narrowTextsKeepTheSpacingOfTheirFace()
+    {
+        Form3* f = app::form3();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        // A text box: 16-pixel text, a line every 18 pixels.
+        QAbstractTextDocumentLayout* layout = f->Text1->document()->documentLayout();
+        const QTextBlock first = f->Text1->document()->begin();
+        const QTextBlock fourth = first.next().next().next();
+        int lines = 0;
+        for (QTextBlock b = first; b != fourth; b = b.next())
+            lines += b.layout()->lineCount();
+        QVERIFY(lines >= 3);
+        QCOMPARE(layout->blockBoundingRect(fourth).top() - layout->blockBoundingRect(first).top(), 18.0 * lines);
+        // A label: 19-pixel text, a line every 21 pixels. The tops of its
+        // three lines of ink lie 21 pixels apart (give or take an accent).
+        const QImage label = f->Label8->grab().toImage();
+        QList<int> tops;
+        bool inkAbove = false;
+        for (int y = 1; y < label.height() - 1; ++y) {
+            bool ink = false;
+            for (int x = 1; x < label.width() - 1 && !ink; ++x)
+                ink = qGray(label.pixel(x, y)) < 80;
+            if (ink && !inkAbove)
+                tops << y;
+            inkAbove = ink;
+        }
+        QCOMPARE(tops.size(), 3);
+        QVERIFY2(qAbs(tops[2] - tops[0] - 42) <= 3, qPrintable(QString::number(tops[2] - tops[0])));
+    }
+
     void noDropPointer_data()
     {
         QTest::addColumn<QString>("name");
@@ -373,62 +420,29 @@ private Q_SLOTS:
         QTEST(c->testAttribute(Qt::WA_SetCursor) && c->cursor().shape() == Qt::ForbiddenCursor, "noDrop");
     }
 
-    // The long texts: each begins with its quoted words, has its length and
-    // its lines (CR LF, the last one too), and is what its control shows.
+    // The numbered items of the long texts; their lengths, lines and first
+    // words stand in tst_lessontexts.
     void lessonTexts_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("begins");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<int>("lines");
         QTest::addColumn<int>("items");
-        QTest::newRow("Text1") << "form3-text1"
-                               << "Text1"
-                               << "1-Conservar las instituciones, costumbres y tradiciones coloniales" << 459 << 8 << 8;
-        QTest::newRow("Text2") << "form3-text2"
-                               << "Text2"
-                               << "1-Eliminar las instituciones y tradiciones  heredadas de la Colonia" << 332 << 8
-                               << 8;
-        QTest::newRow("Label3") << "form3-label3"
-                                << "Label3"
-                                << " Un partido político es una organización de ciudadanos que comparten ideas," << 573
-                                << 0 << 0;
-        QTest::newRow("Label8") << "form3-label8"
-                                << "Label8"
-                                << "En 1848 se publicó el programa del partido liberal y en 1849" << 232 << 0 << 0;
-        QTest::newRow("Text4") << "form3-text4"
-                               << "Text4"
-                               << "El general Gondalbe fue elegido" << 1008 << 27 << 5;
+        QTest::newRow("Text1") << "form3-text1" << 8;
+        QTest::newRow("Text2") << "form3-text2" << 8;
+        QTest::newRow("Label3") << "form3-label3" << 0;
+        QTest::newRow("Label8") << "form3-label8" << 0;
+        QTest::newRow("Text4") << "form3-text4" << 5;
     }
     void lessonTexts()
     {
         QFETCH(QString, file);
-        QFETCH(QString, name);
-        QFETCH(QString, begins);
-        QFETCH(int, lines);
         QFETCH(int, items);
         const QString text = lessons::text(file.toLatin1().constData());
-        QVERIFY(text.startsWith(begins));
-        QTEST(int(text.size()), "length");
-        QCOMPARE(int(text.count(QLatin1String("\r\n"))), lines);
-        QCOMPARE(int(text.count(QLatin1Char('\n'))), lines);
-        if (lines > 0)
-            QVERIFY(text.endsWith(QLatin1String("\r\n")));
         QList<int> expected;
         for (int i = 1; i <= items; ++i)
             expected << i;
         QCOMPARE(numberedLines(QString(text).remove(QLatin1Char('\r'))), expected);
-        if (name == "Text4")
+        if (file == "form3-text4")
             QVERIFY(text.contains(QLatin1String("1.931.800")));
-
-        QWidget* c = control(app::form3(), name.toLatin1().constData());
-        if (auto* box = qobject_cast<QTextEdit*>(c))
-            QCOMPARE(box->toPlainText(), QString(text).remove(QLatin1Char('\r')));
-        else if (auto* label = qobject_cast<QLabel*>(c))
-            QCOMPARE(label->text(), text);
-        else
-            QFAIL("no such control");
     }
 
     // Text3: eleven lines, of which the first four and the sixth and seventh

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
 
 #include "evaluation/form4.h"
 #include "lessons/form1.h"
@@ -64,6 +66,39 @@ private Q_SLOTS:
         const QPoint centre = w->screen()->availableGeometry().center();
         QVERIFY(qAbs(w->frameGeometry().center().x() - centre.x()) <= 3);
         QVERIFY(qAbs(w->frameGeometry().center().y() - centre.y()) <= 3);
+    }
+
+    void aWindowMovedByTheWindowManagerGoesBack()
+    {
+        Form1* w = app::form1();
+        const QPoint home = w->pos();
+        // The window system moves the window, as a drag by its title bar would.
+        const QPoint client = w->geometry().topLeft();
+        w->windowHandle()->setPosition(client + QPoint(40, 30));
+        QTest::qWait(50);
+        QCOMPARE(w->pos(), home);
+        QCOMPARE(w->geometry().topLeft(), client);
+    }
+
+    void theProgramGoesOnAfterTheInstructionsBox()
+    {
+        // At the first opening of the evaluation the instructions box is the
+        // only window on the screen; dismissing it neither ends the program
+        // nor leaves it without a window.
+        QSignalSpy ended(&forms::Program::instance(), &forms::Program::ended);
+        MessageBoxSeen seen;
+        QTimer::singleShot(0, [&] {
+            answerNextMessageBox(&seen);
+            app::form1()->Command4->click();
+        });
+        // The event loop of the program: a quit on the box's closing would
+        // end it before this timer with code 0.
+        QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QApplication::exec(), 7);
+        QVERIFY(seen.shown);
+        QVERIFY(seen.windowsBehind.isEmpty());
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(visibleWindows(), QStringList{"Form4"});
     }
 
     void oneInstancePerWindow()
