@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -259,26 +260,32 @@ void Frame::paintEvent(QPaintEvent*)
 ImageBox::ImageBox(QWidget* parent, const Def& def) : Clickable(parent), border_(def.border == Border::Single)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (def.picture) {
-        // Stretched to the rectangle once, at the screen's pixel density.
-        const QImage image(QStringLiteral(":/pictures/%1.jpg").arg(QString::fromLatin1(def.picture)));
-        const int inset = border_ ? 2 : 0;
-        const qreal ratio = devicePixelRatioF();
-        const QSize size = QSize(px(def.width) - inset, px(def.height) - inset) * ratio;
-        picture_ = QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        picture_.setDevicePixelRatio(ratio);
-    }
+    if (def.picture)
+        file_ = QStringLiteral(":/pictures/%1.jpg").arg(QString::fromLatin1(def.picture));
 }
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    const int inset = border_ ? 1 : 0;
+    const QRect area = rect().adjusted(inset, inset, -inset, -inset);
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = area.size() * ratio;
+    if (!file_.isEmpty() && size != decodedFor_) {
+        // Decoded straight to the size it is drawn at, at the screen's pixel density.
+        decodedFor_ = size;
+        QImageReader reader(file_);
+        reader.setScaledSize(size);
+        picture_ = QPixmap::fromImage(reader.read());
+        picture_.setDevicePixelRatio(ratio);
+    }
+    if (picture_.isNull())
+        p.fillRect(area, window()->palette().color(QPalette::Window));
+    else
+        p.drawPixmap(area.topLeft(), picture_);
     if (border_) {
         p.setPen(colour(system(WindowText)));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.drawPixmap(1, 1, picture_);
-    } else {
-        p.drawPixmap(0, 0, picture_);
     }
 }
 

@@ -120,8 +120,10 @@ private:
     bool border_;
 };
 
-// A picture stretched to the control's rectangle (scaled once, when built),
-// with an optional single border. It raises a click.
+// A picture stretched to the control's rectangle, with an optional single
+// border. It raises a click. The picture is decoded when it is first drawn,
+// straight to the size it is drawn at, and kept at that size; a picture that
+// cannot be decoded leaves an empty box in the window's back colour.
 class ImageBox : public Clickable<QWidget> {
     Q_OBJECT
 public:
@@ -135,7 +137,9 @@ protected:
     void click() override { Q_EMIT clicked(); }
 
 private:
+    QString file_;
     QPixmap picture_;
+    QSize decodedFor_;  // device pixels the picture was last decoded for
     bool border_;
 };
 
