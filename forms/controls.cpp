@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,37 +83,6 @@ QPalette bevelPalette()
     return p;
 }
 
-// Text as a label or a caption draws it: wrapped at word boundaries, tabs
-// drawn as a wide space.
-void drawWrapped(QPainter& painter, const QRect& r, Qt::Alignment align, const QString& text)
-{
-    QTextOption option(align);
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setTabStopDistance(8 * painter.fontMetrics().averageCharWidth());
-    const int spacing = lineSpacing(painter.font());
-    if (spacing == painter.fontMetrics().lineSpacing()) {
-        painter.drawText(QRectF(r), text, option);
-        return;
-    }
-    // Lines laid out one by one, at the spacing of the face the definition names.
-    QTextLayout layout(text, painter.font());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(r.width());
-        line.setPosition(QPointF(0, height));
-        height += spacing;
-    }
-    layout.endLayout();
-    int top = r.top();
-    if (align & Qt::AlignVCenter)
-        top += (r.height() - height) / 2;
-    else if (align & Qt::AlignBottom)
-        top += r.height() - height;
-    layout.draw(&painter, QPointF(r.left(), top));
-}
-
 // The colours of an option button or a check box: its back colour fills it
 // (a button would fill with its Button colour) and its text colour draws
 // its caption.
@@ -129,8 +99,8 @@ void setChoiceColours(QAbstractButton* button, const Def& def)
 
 // An option button or a check box: its indicator at the left, centred in
 // height, and its caption wrapped beside it; grey when disabled.
-void paintChoice(QAbstractButton* button, QStyleOptionButton& option, QStyle::PrimitiveElement indicator,
-                 QStyle::PixelMetric width, QStyle::PixelMetric height)
+void paintChoice(QAbstractButton* button, WrappedText& caption, QStyleOptionButton& option,
+                 QStyle::PrimitiveElement indicator, QStyle::PixelMetric width, QStyle::PixelMetric height)
 {
     QPainter p(button);
     const int w = button->style()->pixelMetric(width, &option, button);
@@ -139,14 +109,123 @@ void paintChoice(QAbstractButton* button, QStyleOptionButton& option, QStyle::Pr
     button->style()->drawPrimitive(indicator, &option, &p, button);
     const QRect text = button->rect().adjusted(w + 5, 0, 0, 0);
     p.setPen(button->isEnabled() ? button->palette().color(QPalette::WindowText) : colour(system(GrayText)));
-    drawWrapped(p, text, Qt::AlignLeft | Qt::AlignVCenter, button->text());
+    caption.draw(p, text, Qt::AlignLeft | Qt::AlignVCenter, button->text());
     if (button->hasFocus()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.drawRect(text.adjusted(-2, 0, -1, -1));
     }
 }
 
+// Eight average characters of the font: the distance between tab stops.
+qreal tabStop(const QFont& font)
+{
+    static QHash<QString, qreal> stops;
+    const QString key = font.key();
+    auto it = stops.constFind(key);
+    if (it == stops.constEnd())
+        it = stops.insert(key, 8 * QFontMetrics(font).averageCharWidth());
+    return *it;
+}
+
 }  // namespace
+
+void WrappedText::draw(QPainter& painter, const QRect& r, Qt::Alignment align, const QString& text)
+{
+    if (!layout_ || text != text_ || r.size() != size_ || align != align_ || painter.font() != font_)
+        layOut(painter.font(), r.size(), align, text);
+    if (offsets_.isEmpty())
+        return;
+    if (clip_) {
+        painter.save();
+        painter.setClipRect(QRectF(r), Qt::IntersectClip);
+    }
+    for (int i = 0; i < offsets_.size(); ++i)
+        layout_->lineAt(i).draw(&painter, QPointF(r.topLeft()) + offsets_[i]);
+    if (clip_)
+        painter.restore();
+}
+
+void WrappedText::layOut(const QFont& font, QSize size, Qt::Alignment align, const QString& text)
+{
+    text_ = text;
+    font_ = font;
+    size_ = size;
+    align_ = align;
+    offsets_.clear();
+    clip_ = false;
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTabStopDistance(tabStop(font));
+    const int spacing = lineSpacing(font);
+    const QFontMetricsF fm(font);
+    if (spacing != QFontMetrics(font).lineSpacing()) {
+        // Lines laid out one by one, at the spacing of the face the definition names.
+        layout_ = std::make_unique<QTextLayout>(text, font);
+        layout_->setCacheEnabled(true);
+        layout_->setTextOption(option);
+        layout_->beginLayout();
+        int height = 0;
+        for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+            line.setLineWidth(size.width());
+            line.setPosition(QPointF(0, height));
+            height += spacing;
+        }
+        layout_->endLayout();
+        int top = 0;
+        if (align & Qt::AlignVCenter)
+            top = (size.height() - height) / 2;
+        else if (align & Qt::AlignBottom)
+            top = size.height() - height;
+        for (int i = 0; i < layout_->lineCount(); ++i)
+            offsets_.append(QPointF(0, top));
+        return;
+    }
+    // The face's own spacing: the lines as QPainter::drawText lays them out
+    // in a rectangle: a line break is a line separator, a tab is a space
+    // unless the text is left-aligned, lines on whole pixels, no line after
+    // the one that fills the rectangle, centred line by line, clipped to the
+    // rectangle when they overflow it.
+    QString t = text;
+    for (QChar& c : t) {
+        if (c == u'\r')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+        else if (c == u'\t' && !(align & Qt::AlignLeft))
+            c = u' ';
+    }
+    layout_ = std::make_unique<QTextLayout>(t, font);
+    layout_->setCacheEnabled(true);
+    option.setAlignment(Qt::AlignLeft);
+    layout_->setTextOption(option);
+    if (t.isEmpty())
+        return;
+    layout_->beginLayout();
+    const qreal leading = fm.leading();
+    qreal height = -leading, width = 0;
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        line.setLineWidth(qMax(0, size.width()));
+        height = qCeil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = qMax(width, line.naturalTextWidth());
+        if (height >= size.height())
+            break;
+    }
+    layout_->endLayout();
+    qreal top = 0, left = 0;
+    if (align & Qt::AlignBottom)
+        top = size.height() - height;
+    else if (align & Qt::AlignVCenter)
+        top = (size.height() - height) / 2;
+    if (align & Qt::AlignHCenter)
+        left = (size.width() - width) / 2;
+    clip_ = !QRectF(QPointF(), QSizeF(size)).contains(QRectF(left, top, width, height));
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const qreal x = align & Qt::AlignHCenter ? (size.width() - layout_->lineAt(i).horizontalAdvance()) / 2 : 0;
+        offsets_.append(QPointF(x, top));
+    }
+}
 
 CommandButton::CommandButton(QWidget* parent, const Def& def)
     : QPushButton(def.caption, parent), face_(colourOr(def.graphical ? def.back : Default, system(ButtonFace)))
@@ -165,7 +244,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     if (isDown())
         text.translate(1, 1);
     p.setPen(colour(system(isEnabled() ? ButtonText : GrayText)));
-    drawWrapped(p, text, Qt::AlignCenter, this->text());
+    caption_.draw(p, text, Qt::AlignCenter, this->text());
     if (hasFocus()) {
         QPen pen(Qt::black, 1, Qt::DotLine);
         p.setPen(pen);
@@ -196,7 +275,7 @@ void Label::paintEvent(QPaintEvent*)
         r.adjust(1, 1, -1, -1);
     }
     p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : colour(system(GrayText)));
-    drawWrapped(p, r, align_, text());
+    caption_.draw(p, r, align_, text());
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -439,7 +518,7 @@ void OptionButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    paintChoice(this, option, QStyle::PE_IndicatorRadioButton, QStyle::PM_ExclusiveIndicatorWidth,
+    paintChoice(this, caption_, option, QStyle::PE_IndicatorRadioButton, QStyle::PM_ExclusiveIndicatorWidth,
                 QStyle::PM_ExclusiveIndicatorHeight);
 }
 
@@ -462,7 +541,8 @@ void CheckBox::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    paintChoice(this, option, QStyle::PE_IndicatorCheckBox, QStyle::PM_IndicatorWidth, QStyle::PM_IndicatorHeight);
+    paintChoice(this, caption_, option, QStyle::PE_IndicatorCheckBox, QStyle::PM_IndicatorWidth,
+                QStyle::PM_IndicatorHeight);
 }
 
 bool CheckBox::hitButton(const QPoint& pos) const

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <memory>
 
 #include "forms/units.h"
 
@@ -52,6 +54,26 @@ struct Def {
     const char* picture = nullptr;  // image box: the picture's name in assets/pictures
 };
 
+// A caption as the controls draw it: wrapped at word boundaries, tabs drawn
+// as a wide space, lines at the spacing of the face the definition names. It
+// is laid out once, and again only when the text, the font, the alignment or
+// the size of its rectangle changes.
+class WrappedText {
+public:
+    void draw(QPainter& painter, const QRect& r, Qt::Alignment align, const QString& text);
+
+private:
+    void layOut(const QFont& font, QSize size, Qt::Alignment align, const QString& text);
+
+    QString text_;
+    QFont font_;
+    QSize size_;
+    Qt::Alignment align_;
+    std::unique_ptr<QTextLayout> layout_;
+    QList<QPointF> offsets_;  // of each line, from the rectangle's top left
+    bool clip_ = false;
+};
+
 // A command button drawn as the forms toolkit draws it: a raised face, in its
 // back colour when of graphical style, and its caption wrapped and centred.
 class CommandButton : public QPushButton {
@@ -64,6 +86,7 @@ protected:
 
 private:
     QColor face_;
+    WrappedText caption_;
 };
 
 // A label: its caption word-wrapped from the top, left or centred,
@@ -81,6 +104,7 @@ protected:
 private:
     Qt::Alignment align_;
     bool border_;
+    WrappedText caption_;
 };
 
 // The click of a control that is not a button: a press of the left button on
@@ -154,6 +178,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool hitButton(const QPoint& pos) const override;
+
+private:
+    WrappedText caption_;
 };
 
 // A rectangle outline; its inside is transparent and it takes no click, so a
@@ -185,6 +212,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool hitButton(const QPoint& pos) const override;
+
+private:
+    WrappedText caption_;
 };
 
 // A straight line between its two ends, of a width in pixels.
