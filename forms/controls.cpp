@@ -351,11 +351,19 @@ void ImageBox::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     const QSize size = area.size() * ratio;
     if (!file_.isEmpty() && size != decodedFor_) {
-        // Decoded straight to the size it is drawn at, at the screen's pixel density.
+        // Decoded to the size it is drawn at, at the screen's pixel density.
+        // libjpeg scales while it decodes where it can at least halve the
+        // picture, which is then quicker; its scaling by other factors is
+        // slower than decoding it whole and scaling it smoothly.
         decodedFor_ = size;
         QImageReader reader(file_);
-        reader.setScaledSize(size);
-        picture_ = QPixmap::fromImage(reader.read());
+        const QSize stored = reader.size();
+        if (stored.width() >= 2 * size.width() && stored.height() >= 2 * size.height())
+            reader.setScaledSize(size);
+        QImage image = reader.read();
+        if (!image.isNull() && image.size() != size)
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture_ = QPixmap::fromImage(std::move(image));
         picture_.setDevicePixelRatio(ratio);
     }
     if (picture_.isNull())
