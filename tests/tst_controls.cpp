@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the controls draw where they work lazily: a picture first shown after
+// its window was built, a caption that changes, and a picture that cannot be
+// decoded.
+#include <QImageReader>
+#include <algorithm>
+
+#include "forms/controls.h"
+#include "forms/window.h"
+#include "lessons/form1.h"
+#include "support.h"
+
+using namespace support;
+
+namespace {
+
+// The largest difference of one colour channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest =
+                std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// True when every pixel of the image is that colour.
+bool allOf(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != colour)
+                return false;
+    return true;
+}
+
+// A window of the program's kind, with a light orange back colour.
+struct TestWindow : forms::Window {
+    TestWindow() : forms::Window("Test", QStringLiteral("Prueba"), 0x0080C0FF, 6000, 4000) {}
+};
+const QColor lightOrange(0xFF, 0xC0, 0x80);
+
+}  // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { endProgram(); }
+
+    // The second railway picture is hidden when its window is built; the
+    // first time it shows, it is drawn as its picture, stretched to its box.
+    void pictureShownAfterBuilding()
+    {
+        QVERIFY(startProgram());
+        Form1* f = app::form1();
+        click(f->Command2);
+        click(f->Image3);
+        QVERIFY(f->Image4->isVisible());
+        const QImage drawn = f->Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!allOf(drawn, QColor(0xC0, 0xFF, 0xC0)));
+        const QImage picture = QImage(QStringLiteral(":/pictures/form1-image4.jpg"))
+                                   .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(largestDifference(drawn, picture) <= 24, "the picture drawn is not the stored one");
+    }
+
+    // A caption that changes is laid out and drawn anew, exactly as a label
+    // built with that caption.
+    void captionChanged()
+    {
+        TestWindow window;
+        const forms::Def def{.name = "Label1",
+                             .left = 240,
+                             .top = 240,
+                             .width = 3000,
+                             .height = 735,
+                             .caption = QStringLiteral("Primera"),
+                             .back = 0x00FFFFFF,
+                             .font = {"MS Sans Serif", 12, forms::Bold},
+                             .centred = true};
+        forms::Label* changed = forms::label(&window, def);
+        forms::Def other = def;
+        other.name = "Label2";
+        other.top = 1200;
+        other.caption = QStringLiteral("¿Quiénes apoyaron el gobierno?");
+        forms::Label* built = forms::label(&window, other);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage before = changed->grab().toImage();
+        changed->setText(other.caption);
+        const QImage after = changed->grab().toImage();
+        QVERIFY(after != before);
+        QCOMPARE(after, built->grab().toImage());
+    }
+
+    // A picture that fails to decode leaves an empty box in the window's back
+    // colour, inside its border when it has one.
+    void corruptPicture_data()
+    {
+        QTest::addColumn<bool>("border");
+        QTest::newRow("no border") << false;
+        QTest::newRow("single border") << true;
+    }
+    void corruptPicture()
+    {
+        QFETCH(bool, border);
+        QVERIFY(QImageReader(QStringLiteral(":/pictures/corrupt.jpg")).read().isNull());
+        TestWindow window;
+        forms::ImageBox* box =
+            forms::imageBox(&window, {.name = "Image1",
+                                      .left = 600,
+                                      .top = 600,
+                                      .width = 1800,
+                                      .height = 1200,
+                                      .border = border ? forms::Border::Single : forms::Border::Usual,
+                                      .picture = "corrupt"});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage drawn = box->grab().toImage();
+        const int inset = border ? 1 : 0;
+        QVERIFY(allOf(drawn.copy(QRect(QPoint(), drawn.size()).adjusted(inset, inset, -inset, -inset)), lightOrange));
+        if (border) {
+            QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::black));
+            QCOMPARE(drawn.pixelColor(drawn.width() - 1, drawn.height() / 2), QColor(Qt::black));
+        }
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
