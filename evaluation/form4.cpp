@@ -1,5 +1,6 @@
 #include "evaluation/form4.h"
 
+#include "forms/accessible.h"
 #include "forms/instances.h"
 #include "forms/program.h"
 
@@ -64,19 +65,24 @@ Form4::Form4() : Window("Form4", "EVALUACIÓN", 0x000080FF, 15675, 10545)
     label(this, {.name = "Label37", .left = 10680, .top = 8400, .width = 1215, .height = 255, .caption = "Selección:",
                  .back = Transparent, .fore = 0x00C00000, .font = sans975b});
     Label38 = label(this, {.name = "Label38", .left = 12120, .top = 7920, .width = 255, .height = 375,
-                           .back = Transparent, .fore = 0x00404040, .font = sans135b});
+                           .back = Transparent, .fore = 0x00404040, .font = sans135b,
+                           .blankName = "Respuestas correctas de apareamiento"});
     Label39 = label(this, {.name = "Label39", .left = 12600, .top = 7920, .width = 495, .height = 375,
-                           .back = Transparent, .fore = 0x00404040, .font = sans135b});
+                           .back = Transparent, .fore = 0x00404040, .font = sans135b,
+                           .blankName = "Preguntas de apareamiento"});
     // The choice score reaches "10", which at the substitute face is wider
     // than the 255 twips of the design: the label runs on to Label41.
     Label40 = label(this, {.name = "Label40", .left = 12000, .top = 8280, .width = 360, .height = 375,
-                           .back = Transparent, .fore = 0x00404040, .font = sans135b});
+                           .back = Transparent, .fore = 0x00404040, .font = sans135b,
+                           .blankName = "Respuestas correctas de selección"});
     Label41 = label(this, {.name = "Label41", .left = 12360, .top = 8280, .width = 495, .height = 375,
-                           .back = Transparent, .fore = 0x00404040, .font = sans135b});
+                           .back = Transparent, .fore = 0x00404040, .font = sans135b,
+                           .blankName = "Preguntas de selección"});
     // Reaches beyond the right edge of the window; the verdict wraps at its
     // full width all the same.
     Label42 = label(this, {.name = "Label42", .left = 9000, .top = 8760, .width = 6855, .height = 1215,
-                           .back = 0x00404040, .fore = 0x00FFFFFF, .font = {"MS Sans Serif", 18, Bold}});
+                           .back = 0x00404040, .fore = 0x00FFFFFF, .font = {"MS Sans Serif", 18, Bold},
+                           .blankName = "Concepto"});
 
     questions_ = {{{Option1, P1C, P1I},
                    {Option2, P2C, P2I},
@@ -108,6 +114,33 @@ Form4::Form4() : Window("Form4", "EVALUACIÓN", 0x000080FF, 15675, 10545)
                       Option2[2], Option2[1], Option2[0],
                       Option1[2], Option1[1], Option1[0],
                       SALIR, pr, RI, RC});
+
+    // What a screen reader calls the controls that show no name of their own.
+    // Each question frame by its question, a group that holds its options.
+    nameBy(this, "Frame1", "Label1");
+    nameBy(this, "Frame2", "Label2");
+    nameBy(this, "Frame3", "Label3");
+    nameBy(this, "Frame4", "Label4");
+    nameBy(this, "Frame5", "Label5");
+    nameBy(this, "Frame6", "Label6");
+    nameBy(this, "Frame7", "Label7");
+    nameBy(this, "Frame8", "Label8");
+    nameBy(this, "Frame9", "Label9");
+    nameBy(this, "Frame10", "Label10");
+    // Each matching box by the name beside it and its number.
+    nameBy(this, "Text1", "Label18", QStringLiteral("%1, casilla 1"));
+    nameBy(this, "Text2", "Label19", QStringLiteral("%1, casilla 2"));
+    nameBy(this, "Text3", "Label21", QStringLiteral("%1, casilla 3"));
+    nameBy(this, "Text4", "Label22", QStringLiteral("%1, casilla 4"));
+    nameBy(this, "Text5", "Label23", QStringLiteral("%1, casilla 5"));
+    nameBy(this, "RC", "Label14");
+    nameBy(this, "RI", "Label15");
+    nameBy(this, "pr", "Label16");
+    // The marks by what they mean.
+    for (const Question& q : questions_) {
+        q.correct->setAccessibleName(QStringLiteral("Correcta"));
+        q.incorrect->setAccessibleName(QStringLiteral("Incorrecta"));
+    }
 
     connect(Command1, &QPushButton::clicked, this, &Form4::onCommand1Click);
     connect(validar, &QPushButton::clicked, this, &Form4::onValidarClick);

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -63,6 +64,8 @@ W* place(W* w, const Def& def)
     w->setEnabled(def.enabled);
     if (!def.tooltip.isEmpty())
         w->setToolTip(def.tooltip);
+    if (!def.accessibleName.isEmpty())
+        w->setAccessibleName(def.accessibleName);
     if (def.noDrop)
         w->setCursor(Qt::ForbiddenCursor);
     if (!def.visible)
@@ -255,7 +258,8 @@ void CommandButton::paintEvent(QPaintEvent*)
 Label::Label(QWidget* parent, const Def& def)
     : QLabel(def.caption, parent),
       align_(Qt::AlignTop | (def.centred ? Qt::AlignHCenter : Qt::AlignLeft)),
-      border_(def.border == Border::Single)
+      border_(def.border == Border::Single),
+      blankName_(def.blankName)
 {
     setTextFormat(Qt::PlainText);
     QPalette p = palette();
@@ -471,6 +475,8 @@ QTextEdit* textBox(QWidget* parent, const Def& def)
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(def.scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn
                                                                          : Qt::ScrollBarAlwaysOff);
+    t->verticalScrollBar()->setAccessibleName(QStringLiteral("Barra de desplazamiento vertical"));
+    t->horizontalScrollBar()->setAccessibleName(QStringLiteral("Barra de desplazamiento horizontal"));
     t->setFrameStyle(def.border == Border::None ? QFrame::NoFrame : QFrame::WinPanel | QFrame::Sunken);
     if (def.locked) {
         // Locked: the pupil can scroll and select, but not change the text.

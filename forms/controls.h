@@ -52,6 +52,11 @@ struct Def {
     quint32 borderColour = Default;  // shape outline or line
     QString tooltip = {};
     const char* picture = nullptr;  // image box: the picture's name in assets/pictures
+    // For a screen reader (forms/accessible.h): the control's name where what
+    // it shows does not say it (a picture without tooltip, a mark "O"), and a
+    // label's name while its caption is empty (what it will show).
+    QString accessibleName = {};
+    QString blankName = {};
 };
 
 // A caption as the controls draw it: wrapped at word boundaries, tabs drawn
@@ -96,6 +101,8 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget* parent, const Def& def);
+    // What a screen reader calls the label while its caption is empty.
+    QString blankName() const { return blankName_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -105,6 +112,7 @@ private:
     Qt::Alignment align_;
     bool border_;
     WrappedText caption_;
+    QString blankName_;
 };
 
 // The click of a control that is not a button: a press of the left button on

@@ -6,6 +6,7 @@
 #include <QMoveEvent>
 #include <QScreen>
 
+#include "forms/accessible.h"
 #include "forms/program.h"
 #include "forms/units.h"
 
@@ -15,6 +16,7 @@ Window::Window(const char* name, const QString& caption, quint32 back, int width
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    installAccessibility();
     setObjectName(QString::fromLatin1(name));
     // A window closed by its close box is gone: its next touch builds it anew.
     setAttribute(Qt::WA_DeleteOnClose);

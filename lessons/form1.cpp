@@ -1,5 +1,6 @@
 #include "lessons/form1.h"
 
+#include "forms/accessible.h"
 #include "forms/instances.h"
 #include "forms/program.h"
 #include "lessons/texts.h"
@@ -19,6 +20,11 @@ Form1::Form1()
     buildMainPage();
     setKeyboardOrder({Text1, Command1, Command2, Command3, Command4, Text2, Command5, Command6, Command7, Command8,
                       Command9, Text3});
+
+    // What a screen reader calls the controls that show no name of their own.
+    nameBy(this, "Text1", "Label2");
+    nameBy(this, "Text2", "Label10");
+    nameBy(this, "Text3", "Label9");
 
     connect(Command1, &QPushButton::clicked, this, &Form1::onCommand1Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::onCommand2Click);

@@ -1,5 +1,6 @@
 #include "lessons/form2.h"
 
+#include "forms/accessible.h"
 #include "forms/instances.h"
 #include "forms/program.h"
 #include "lessons/form1.h"
@@ -20,6 +21,10 @@ Form2::Form2() : Window("Form2", "Aplicativo histórico - I Educativa Bermeloro"
     buildMainPage();
     setKeyboardOrder({Text1, Command1, Command2, Command3, Command4, Command5, Command6, Text2, Command7, Text3,
                       Command8, Command9, Command10, Command11});
+
+    // What a screen reader calls the controls that show no name of their own.
+    nameBy(this, "Text1", "Label1");
+    nameBy(this, "Text2", "Label9");
 
     // Command4 "SALIR" of the main page is bound to nothing: pressing it does nothing.
     connect(Command1, &QPushButton::clicked, this, &Form2::onCommand1Click);
@@ -57,7 +62,7 @@ void Form2::buildPanel()
                                        "para apoyar a Velandro?\r\n"
                                        "2-En qué consistió la Regeneración?\r\n",
                             .back = 0x00808000, .fore = 0x00FFFFFF, .font = sans13, .border = Border::None,
-                            .locked = true, .scrollBars = ScrollBars::None});
+                            .locked = true, .scrollBars = ScrollBars::None, .accessibleName = "Preguntas de monitoreo"});
     Command7 = commandButton(Capa1, {.name = "Command7", .left = 720, .top = 7800, .width = 6375, .height = 1215,
                                      .caption = "Monitoreo mis logros<<<<<<<<", .back = 0x00FF8080, .font = sans13,
                                      .graphical = true});
@@ -139,18 +144,20 @@ void Form2::buildMainPage()
                                      "Evaluación. Si quieres volver a la página anterior, haz click en Volver.",
                           .back = Transparent, .fore = 0x00000000, .font = sans12});
     Image4 = imageBox(this, {.name = "Image4", .left = 3360, .top = 1080, .width = 2655, .height = 2055,
-                             .picture = "form2-image4"});
+                             .picture = "form2-image4",
+                             .accessibleName = "Muñecos dispuestos como un salón de clase: la maestra y tres alumnos"});
     Label2 = label(this, {.name = "Label2", .left = 720, .top = 1080, .width = 2655, .height = 2055,
                           .caption = "La Constitución de Rionegro ", .back = Transparent, .font = sans18});
     Label1 = label(this, {.name = "Label1", .left = 4320, .top = 240, .width = 8295, .height = 615,
                           .caption = "Relaciones con la historia y la cultura ", .back = Transparent, .font = sans18,
                           .centred = true});
     Image3 = imageBox(this, {.name = "Image3", .left = 13080, .top = 7680, .width = 2775, .height = 2535,
-                             .picture = "form2-image3"});
+                             .picture = "form2-image3", .accessibleName = "Bandera de los Estados Unidos de Colombia"});
     Image2 = imageBox(this, {.name = "Image2", .left = 600, .top = 5760, .width = 4575, .height = 4575,
-                             .picture = "form2-image2"});
+                             .picture = "form2-image2", .accessibleName = "Escudo de los Estados Unidos de Colombia"});
     Image1 = imageBox(this, {.name = "Image1", .left = 13080, .top = 960, .width = 2775, .height = 4335,
-                             .border = Border::Single, .picture = "form2-image1"});
+                             .border = Border::Single, .picture = "form2-image1",
+                             .accessibleName = "Retrato de un hombre mayor de pie, con el brazo apoyado en una urna"});
 }
 
 // "Monitoreo mis logros<<<<": the three questions take the place of the coat

@@ -1,5 +1,6 @@
 #include "lessons/form3.h"
 
+#include "forms/accessible.h"
 #include "forms/instances.h"
 #include "forms/program.h"
 #include "lessons/texts.h"
@@ -36,6 +37,11 @@ Form3::Form3() : Window("Form3", "Aplicativo Histórico- Inst. Educativa Bermelo
     buildMainPage();
     setKeyboardOrder({Text1, Text2, Command1, Command2, Command3, Command4, Command5, Text3, Command6, Text4, Command7,
                       Command8, Command9});
+
+    // What a screen reader calls the controls that show no name of their own.
+    nameBy(this, "Text1", "Label4");
+    nameBy(this, "Text2", "Label5");
+    nameBy(this, "Text4", "Label10");
 
     connect(Command1, &QPushButton::clicked, this, &Form3::onCommand1Click);
     connect(Command2, &QPushButton::clicked, this, &Form3::onCommand2Click);
@@ -133,7 +139,8 @@ void Form3::buildMainPage()
 {
     Text3 = textBox(this, {.name = "Text3", .left = 6120, .top = 3720, .width = 4335, .height = 4575,
                            .visible = false, .caption = QString::fromUtf8(monitoringQuestions), .font = sans135,
-                           .locked = true, .scrollBars = ScrollBars::Vertical});
+                           .locked = true, .scrollBars = ScrollBars::Vertical,
+                           .accessibleName = "Preguntas de monitoreo"});
     Command5 = commandButton(this, {.name = "Command5", .left = 1440, .top = 8280, .width = 3735, .height = 975,
                                     .caption = "monitoreo mis logros>>>>", .back = 0x0080FF80,
                                     .font = {"Franklin Gothic Medium", 14.25, Bold}, .graphical = true});
