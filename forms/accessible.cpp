@@ -56,6 +56,10 @@ public:
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
+    // A window of the program is a window (named by its caption), not a
+    // plain widget.
+    if (className == QLatin1String("forms::Window"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("forms::Frame"))
         return new FrameAccessible(static_cast<Frame*>(object));
     if (className == QLatin1String("forms::ImageBox"))

@@ -49,7 +49,7 @@ void walk(QAccessibleInterface* iface, Walk& seen)
 
 QAccessibleInterface* accessible(QWidget* window, const char* control)
 {
-    QWidget* w = support::control(window, control);
+    QWidget* w = *control ? support::control(window, control) : window;
     return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
 }
 
@@ -121,6 +121,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         const int text = QAccessible::EditableText, group = QAccessible::Grouping, picture = QAccessible::Graphic,
                   label = QAccessible::StaticText;
+        QTest::newRow("window by its caption") << "Form4"
+                                               << "" << int(QAccessible::Window) << "EVALUACIÓN";
         QTest::newRow("lesson text by its heading")
             << "Form1"
             << "Text1" << text << "Cuáles fueron las reformas de medio siglo (1850)";
