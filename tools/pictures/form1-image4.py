@@ -18,7 +18,7 @@ import sys
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svgkit  # noqa: E402
-from svgkit import bezier2, displacement, f, grey_grain, poly, svg_open, write_svg  # noqa: E402
+from svgkit import Camera, bezier2, displacement, f, grey_grain, photo_finish, poly, svg_open, vignette, write_svg  # noqa: E402
 
 W, H = 640, 406
 rng = random.Random(2001)
@@ -33,6 +33,7 @@ def add(s):
 # ---------------------------------------------------------------- camera
 # The camera looks level; the horizon is at HY. It stands CAM_H metres above the rails.
 F, CX, HY = 640.0, 320.0, 146.0
+camera = Camera(F, CX, HY)
 CAM_H = 6.5
 THETA = math.radians(34)                       # the line runs away from us to the right
 D = (math.cos(THETA), 0.0, math.sin(THETA))    # along the track
@@ -42,10 +43,7 @@ ORIGIN = (-14.0, -CAM_H, 34.0)                 # the nose of the locomotive, at 
 
 def P(u, v, w=0.0):
     """The screen point of u metres along the train, v above the rails, w towards the camera."""
-    x = ORIGIN[0] + u * D[0] + w * N[0]
-    y = ORIGIN[1] + v
-    z = ORIGIN[2] + u * D[2] + w * N[2]
-    return (CX + F * x / z, HY - F * y / z)
+    return camera((ORIGIN[0] + u * D[0] + w * N[0], ORIGIN[1] + v, ORIGIN[2] + u * D[2] + w * N[2]))
 
 
 def quad_side(u0, u1, v0, v1, w=1.5):
@@ -53,7 +51,7 @@ def quad_side(u0, u1, v0, v1, w=1.5):
 
 
 def face(ps, fill, extra=""):
-    add(f'<path d="{poly(ps)}" fill="{fill}" {extra}/>')
+    add(svgkit.face(ps, fill, extra))
 
 
 def grad(gid, p0, p1, stops):
@@ -79,9 +77,7 @@ defs.append(f"""
 <linearGradient id="window" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#9db8c8"/><stop offset="0.45" stop-color="#3e5566"/><stop offset="1" stop-color="#1e2a34"/>
 </linearGradient>
-<radialGradient id="vignette" cx="0.5" cy="0.5" r="0.75">
-  <stop offset="0.6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.28"/>
-</radialGradient>
+{vignette(0.5, 0.5, 0.75, 0.6, 0.28)}
 <filter id="haze" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="1.4"/></filter>
 <filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="6"/></filter>
 <filter id="cloud" x="-30%" y="-30%" width="160%" height="160%">{displacement(0.025, 4, 5, 26, blur=3)}</filter>
@@ -357,9 +353,7 @@ locomotive()
 add("</g>")
 near_slope()
 # light and film: a warm tone, the vignette of the lens, a fine grain
-add(f'<rect width="{W}" height="{H}" fill="#ffd9a0" opacity="0.06"/>')
-add(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
-add(f'<rect width="{W}" height="{H}" filter="url(#grain)"/>')
+add(photo_finish(W, H, 0.06))
 add("</svg>")
 out.insert(defs_at, "<defs>" + "".join(defs) + "</defs>")
 

@@ -4,8 +4,10 @@ from a coach of today's Panama railway, looking forward along the train as it
 curves onto a steel truss bridge over the water.
 
 The line, the cars ahead and the bridge are built in three dimensions and
-projected from the eye of a traveller leaning out of a window on the right side
-of the train; our own coach's side runs away from us along the left edge.
+projected from the eye of a traveller at a window on the right side of the
+train. The embankment narrows to a stone abutment where the bridge begins; the
+locomotive and the first coach already run inside the trusses, over the
+water. The window's frame, its lowered pane and its sill, frame the view.
 
 Run from anywhere: python3 form1-image5.py  (writes the SVG beside itself).
 """
@@ -18,7 +20,7 @@ import sys
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svgkit  # noqa: E402
-from svgkit import displacement, f, grey_grain, poly, svg_open, write_svg  # noqa: E402
+from svgkit import Camera, displacement, f, grey_grain, photo_finish, poly, svg_open, vignette, write_svg  # noqa: E402
 
 W, H = 499, 331
 rng = random.Random(2002)
@@ -32,10 +34,11 @@ def add(s):
 
 
 # ---------------------------------------------------------------- the line and the camera
-R = 110.0        # radius of the curve to the right before the bridge
-S_BRIDGE = 58.0  # where the curve ends and the straight bridge begins
+R = 90.0         # radius of the curve to the right before the bridge
+S_BRIDGE = 30.0  # where the curve ends and the straight bridge begins
 BRIDGE_LEN = 190.0
 HALF = 1.55
+TRUSS_W, TRUSS_H, PANEL = 3.6, 8.0, 10.0
 
 
 def centre(s):
@@ -57,18 +60,12 @@ def world(s, v, w):
     return (x + w * math.cos(phi), v, z - w * math.sin(phi))
 
 
-# the traveller's eye: just outside the right side of our coach, looking a little to the right
-EYE = (HALF + 0.45, 3.3, 0.0)
-YAW = math.radians(21)
-F, CX, HY = 400.0, 250.0, 128.0
-
-
-def proj(p):
-    x, y, z = p[0] - EYE[0], p[1] - EYE[1], p[2] - EYE[2]
-    xc = x * math.cos(YAW) - z * math.sin(YAW)
-    zc = x * math.sin(YAW) + z * math.cos(YAW)
-    zc = max(zc, 0.05)
-    return (CX + F * xc / zc, HY - F * y / zc)
+# the traveller's eye: at the open window on the right side of our coach, looking ahead
+# and a little to the right, along the curve
+EYE = (HALF + 0.25, 3.0, -3.0)
+YAW = math.radians(24)
+F, CX, HY = 380.0, 250.0, 118.0
+proj = Camera(F, CX, HY, EYE, YAW)
 
 
 def P(s, v, w):
@@ -76,12 +73,11 @@ def P(s, v, w):
 
 
 def depth(s, w=0.0):
-    x, y, z = world(s, 0, w)
-    return (x - EYE[0]) * math.sin(YAW) + (z - EYE[2]) * math.cos(YAW)
+    return proj.depth(world(s, 0, w))
 
 
 def face(ps, fill, extra=""):
-    add(f'<path d="{poly(ps)}" fill="{fill}" {extra}/>')
+    add(svgkit.face(ps, fill, extra))
 
 
 def strip(s0, s1, v0, v1, w, n=None):
@@ -113,9 +109,7 @@ defs.append(f"""
 <linearGradient id="window" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#a9c4d2"/><stop offset="0.5" stop-color="#3e5566"/><stop offset="1" stop-color="#1e2a34"/>
 </linearGradient>
-<radialGradient id="vignette" cx="0.55" cy="0.45" r="0.8">
-  <stop offset="0.55" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.32"/>
-</radialGradient>
+{vignette(0.55, 0.45, 0.8, 0.55, 0.32)}
 <filter id="haze" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="1.2"/></filter>
 <filter id="motion" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="2.2 0.6"/></filter>
 <filter id="cloud" x="-30%" y="-30%" width="160%" height="160%">{displacement(0.03, 4, 6, 22, blur=2.5)}</filter>
@@ -149,8 +143,7 @@ while y < H:
     y += 1.2 + (y - HY) * 0.07
 add("</g>")
 # the forest of the far bank where the bridge lands
-end = S_BRIDGE + BRIDGE_LEN
-fx, fy = P(end, 0, 0)
+fx, fy = P(S_BRIDGE + BRIDGE_LEN, 0, 0)
 add('<g id="far-bank" filter="url(#foliage)">')
 for k in range(40):
     x = rng.uniform(fx - 120, W + 20)
@@ -159,31 +152,45 @@ for k in range(40):
 add(f'<path d="M{f(fx - 130)},{f(fy + 4)} L{W + 10},{f(fy + 2)} L{W + 10},{f(fy + 10)} L{f(fx - 130)},{f(fy + 8)}Z" fill="#5a7a48"/>')
 add("</g>")
 
-# ---------------------------------------------------------------- the near shore: bank, ballast, the land at the right
+# ---------------------------------------------------------------- the embankment, ending in the bridge's abutment
+S_END = S_BRIDGE - 4.0   # where the embankment ends against the abutment
 n_b = 24
-top_edge = [P(-5 + (S_BRIDGE + 2 + 5) * k / n_b, -0.4, 6.0) for k in range(n_b + 1)]
-foot = [P(-5 + (S_BRIDGE + 2 + 5) * k / n_b, -10.0, 12.0) for k in range(n_b + 1)]
-face(top_edge + foot[::-1], "#6a7a44")                            # the side of the bank, down to the water
-face(flat(-5, S_BRIDGE + 2, -0.4, 2.6, 6.0, n_b), "#7a9a44")      # its grassy top
-face(flat(-5, S_BRIDGE + 2, 0.0, -3.2, 2.6, n_b), "#8a8276")      # the ballast
-add('<g id="shore-bushes" filter="url(#foliage)">')
-for k in range(40):
-    s = rng.uniform(3, S_BRIDGE - 4)
-    w = rng.uniform(3.5, 7.5)
-    x, y = P(s, 0.0, w)
-    sc = 60 / max(depth(s, w), 8)
-    add(f'<path d="{blob(x + sc * 0.6, y - sc * 0.8, sc * 2.2, sc * 1.4, 8, 0.3)}" fill="#2f5226"/>')
-    add(f'<path d="{blob(x, y - sc * 1.2, sc * 2.0, sc * 1.2, 8, 0.3)}" fill="{rng.choice(["#5a8a3a", "#6a9a44", "#4f7d32"])}"/>')
+
+
+def along(s0, s1, v, w, n=n_b):
+    return [P(s0 + (s1 - s0) * k / n, v, w) for k in range(n + 1)]
+
+
+# the slope towards us, pitched with stones, from the shoulder down to the water
+top_edge, foot = along(-1, S_END, -0.5, 2.9), along(-1, S_END, -10.0, 9.0)
+face(top_edge + foot[::-1], "#857c6c")
+for t in (0.2, 0.42, 0.66):
+    course = along(-1, S_END, -0.5 - 9.5 * t, 2.9 + 6.1 * t)
+    add(f'<path d="M{" L".join(f"{f(x)},{f(y)}" for x, y in course)}" stroke="#6a6256" stroke-width="1" fill="none"/>')
+add(f'<path d="M{" L".join(f"{f(x)},{f(y)}" for x, y in foot)}" stroke="#d8ecf4" stroke-width="1.2" fill="none" opacity="0.7"/>')
+face(flat(-1, S_END, -0.45, 2.1, 2.9, n_b), "#6f8f40")        # a narrow grassy shoulder
+face(flat(-1, S_BRIDGE, 0.0, -2.1, 2.1, n_b), "#6e6a66")      # the ballast
+add('<g id="shoulder-grass" filter="url(#foliage)">')
+for k in range(26):
+    s = rng.uniform(2, S_END - 1)
+    x, y = P(s, -0.4, 2.7)
+    sc = 40 / max(depth(s, 2.7), 6)
+    add(f'<path d="{blob(x, y - sc * 0.5, sc * 1.6, sc * 0.8, 8, 0.3)}" fill="{rng.choice(["#5a8a3a", "#6a9a44", "#4f7d32"])}"/>')
 add("</g>")
-# the rails ahead, curving
+# the abutment: a block of dressed stone under the end of the bridge
+face(strip(S_END - 1, S_BRIDGE + 1.5, -10.0, -0.3, 4.6, 4), "#a39886")
+face([P(S_END - 1, -0.3, 4.6), P(S_END - 1, -10.0, 4.6), P(S_END - 1, -10.0, 9.0), P(S_END - 1, -0.5, 2.9)], "#938a78")
+for v in (-2.5, -5.0, -7.5):
+    seg(P(S_END - 1, v, 4.6), P(S_BRIDGE + 1.5, v, 4.6), "#7e7464", 0.8)
+# the rails ahead, curving onto the bridge, and the sleepers up to it
+end = S_BRIDGE + BRIDGE_LEN
 for w in (0.72, -0.72):
     pts = [P(s, 0.17, w) for s in range(-2, int(end), 3)]
     add(f'<path d="M{" L".join(f"{f(x)},{f(y)}" for x, y in pts)}" stroke="#c9c6c0" stroke-width="1" fill="none"/>')
-for s in range(2, int(S_BRIDGE), 1):
+for s in range(1, int(S_BRIDGE), 1):
     seg(P(s, 0.1, 1.25), P(s, 0.1, -1.25), "#4e4236", max(0.5, 16 / depth(s)))
 
 # ---------------------------------------------------------------- the bridge
-TRUSS_W, TRUSS_H, PANEL = 3.6, 8.0, 10.0
 STEEL, STEEL_DARK = "#6d7b7e", "#465356"
 
 
@@ -201,13 +208,13 @@ def truss(w, near):
     wd = max(0.6, 26 / depth(ss[-1], w))
     seg(P(ss[-1], -0.6, w), P(ss[-1], TRUSS_H, w), col, wd)
     # the inclined end post at the entrance
-    seg(P(S_BRIDGE - 6, -0.6, w), P(S_BRIDGE, TRUSS_H, w), col, max(0.8, 30 / depth(S_BRIDGE, w)) * 1.4)
-    seg(P(S_BRIDGE - 6, -0.6, w), P(S_BRIDGE, -0.6, w), col, max(0.8, 30 / depth(S_BRIDGE, w)) * 1.4)
+    seg(P(S_END, -0.6, w), P(S_BRIDGE, TRUSS_H, w), col, max(0.8, 30 / depth(S_BRIDGE, w)) * 1.4)
+    seg(P(S_END, -0.6, w), P(S_BRIDGE, -0.6, w), col, max(0.8, 30 / depth(S_BRIDGE, w)) * 1.4)
 
 
 # deck and piers
-face(flat(S_BRIDGE - 6, end, -0.5, -TRUSS_W, TRUSS_W, 30), "#3e4446")
-face(strip(S_BRIDGE - 6, end, -1.6, -0.5, TRUSS_W, 30), "#2e3436")
+face(flat(S_END, end, -0.5, -TRUSS_W, TRUSS_W, 30), "#3e4446")
+face(strip(S_END, end, -1.6, -0.5, TRUSS_W, 30), "#2e3436")
 for k in range(30, int(BRIDGE_LEN) + 1, 40):
     s = S_BRIDGE + k
     a, b = P(s, -1.6, TRUSS_W + 0.5), P(s, -10.0, TRUSS_W + 0.5)
@@ -249,9 +256,9 @@ def car(s0, s1, side_col, band, roof, loco=False):
 
 
 # far truss, deck and piers are behind the train; the near truss is drawn after it
-car(56.0, 76.0, "#1d3560", "#1d3560", "#4a5560", loco=True)
-car(30.5, 55.0, "#c6ccd2", "#1f4f8a", "#9aa2aa")
-car(5.0, 29.5, "#c9cfd5", "#1f4f8a", "#9aa2aa")
+car(54.2, 74.2, "#1d3560", "#1d3560", "#4a5560", loco=True)
+car(29.3, 53.8, "#c6ccd2", "#1f4f8a", "#9aa2aa")
+car(4.4, 28.9, "#c9cfd5", "#1f4f8a", "#9aa2aa")
 truss(TRUSS_W, near=True)
 
 # ---------------------------------------------------------------- our own coach, running away along the left edge
@@ -264,15 +271,23 @@ face(band, "#1f4f8a")
 win = [proj((HALF, 3.15, 3.4)), proj((HALF, 3.15, 0.35)), proj((HALF, 2.3, 0.35)), proj((HALF, 2.3, 3.4))]
 face(win, "url(#window)")
 add("</g>")
-# the edge of the open window we lean out of, close before the eye
-add(f'<path d="M0,0 L{f(W * 0.07)},0 L{f(W * 0.1)},{H} L0,{H}Z" fill="#2a3036"/>')
-add(f'<path d="M{f(W * 0.07)},0 L{f(W * 0.1)},{H}" stroke="#8a949c" stroke-width="3"/>')
-add(f'<path d="M0,{H - 22} L{f(W * 0.1)},{H - 20} L{f(W * 0.1)},{H} L0,{H}Z" fill="#1e2226"/>')
+# the frame of the open window: its rear post at the left, the top rail, and the
+# sill with the lowered pane, close before the eye and out of focus
+POST, RAIL, SILL, ROUND = 34, 9, 30, 16
+frame = (f"M0,0 H{W} V{RAIL} H{POST + ROUND} Q{POST},{RAIL} {POST},{RAIL + ROUND} "
+         f"V{H - SILL - ROUND} Q{POST},{H - SILL} {POST + ROUND},{H - SILL} H{W} V{H} H0Z")
+add('<g id="window-frame" filter="url(#haze)">')
+add(f'<path d="{frame}" fill="#cfc8b8"/>')
+add(f'<path d="M{POST + ROUND},{RAIL} Q{POST},{RAIL} {POST},{RAIL + ROUND} V{H - SILL - ROUND} '
+    f'Q{POST},{H - SILL} {POST + ROUND},{H - SILL} H{W}" fill="none" stroke="#2b2d2e" stroke-width="4"/>')
+add(f'<rect x="0" y="0" width="{POST - 10}" height="{H}" fill="#b7af9e"/>')
+add(f'<path d="M{POST + 4},{H - SILL - 7} H{W} V{H - SILL - 2} H{POST + 4}Z" fill="#9fb6c2" opacity="0.55"/>')
+add(f'<path d="M{POST + 4},{H - SILL - 7} H{W}" stroke="#eef6fa" stroke-width="1.2" opacity="0.8"/>')
+add(f'<rect x="0" y="{H - SILL + 8}" width="{W}" height="{SILL - 8}" fill="#b3ab99"/>')
+add("</g>")
 
 # light and film
-add(f'<rect width="{W}" height="{H}" fill="#ffd9a0" opacity="0.05"/>')
-add(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
-add(f'<rect width="{W}" height="{H}" filter="url(#grain)"/>')
+add(photo_finish(W, H, 0.05))
 add("</svg>")
 out.insert(defs_at, "<defs>" + "".join(defs) + "</defs>")
 

@@ -13,7 +13,8 @@ import sys
 
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import f, grey_grain, poly, svg_open, write_svg  # noqa: E402
+import svgkit  # noqa: E402
+from svgkit import f, grey_grain, photo_finish, poly, svg_open, vignette, write_svg  # noqa: E402
 
 W, H = 198, 208
 VX, VY = 112.0, 98.0   # vanishing point, at the eye's height
@@ -35,7 +36,7 @@ def depth_t(d):
 
 
 def face(ps, fill, extra=""):
-    add(f'<path d="{poly(ps)}" fill="{fill}" {extra}/>')
+    add(svgkit.face(ps, fill, extra))
 
 
 add(svg_open(W, H))
@@ -45,7 +46,7 @@ add(f"""<defs>
 <linearGradient id="coach" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#eef1f3"/><stop offset="0.55" stop-color="#c8ced4"/><stop offset="1" stop-color="#98a0a8"/></linearGradient>
 <linearGradient id="window" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#a9c4d2"/><stop offset="0.5" stop-color="#3e5566"/><stop offset="1" stop-color="#1e2a34"/></linearGradient>
 <linearGradient id="canopy" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6f7a80"/><stop offset="1" stop-color="#9aa4a8"/></linearGradient>
-<radialGradient id="vignette" cx="0.5" cy="0.5" r="0.75"><stop offset="0.6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.25"/></radialGradient>
+{vignette(0.5, 0.5, 0.75, 0.6, 0.25)}
 <filter id="soft" x="-10%" y="-10%" width="120%" height="120%"><feGaussianBlur stdDeviation="0.8"/></filter>
 <filter id="grain" x="0" y="0" width="100%" height="100%">{grey_grain(1.1, 6, 0.07)}</filter>
 </defs>""")
@@ -185,9 +186,7 @@ add(f'<text x="{sx + sw / 2}" y="{sy + 14.2}" text-anchor="middle" font-family="
     f'font-weight="bold" font-size="11.5" fill="#ffffff" letter-spacing="0.3">BIENVENIDOS</text>')
 add("</g>")
 
-add(f'<rect width="{W}" height="{H}" fill="#ffd9a0" opacity="0.05"/>')
-add(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
-add(f'<rect width="{W}" height="{H}" filter="url(#grain)"/>')
+add(photo_finish(W, H, 0.05))
 add("</svg>")
 
 write_svg(__file__, "\n".join(out) + "\n")

@@ -10,7 +10,7 @@ import sys
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svgkit  # noqa: E402
-from svgkit import noise_overlay, photo_print, svg_open, write_svg  # noqa: E402
+from svgkit import noise_overlay, photo_print, svg_open, vignette, write_svg  # noqa: E402
 
 W, H = 361, 600
 rnd = random.Random(1863)
@@ -47,9 +47,7 @@ add(f'''{svg_open(W, H)}
   <radialGradient id="skin" cx="0.38" cy="0.35" r="0.75">
     <stop offset="0" stop-color="#d6d0c8"/><stop offset="0.55" stop-color="#ada59b"/><stop offset="1" stop-color="#726b63"/>
   </radialGradient>
-  <radialGradient id="vignette" cx="0.5" cy="0.45" r="0.75">
-    <stop offset="0.55" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.5"/>
-  </radialGradient>
+  {vignette(0.5, 0.45, 0.75, 0.55, 0.5)}
   <filter id="b1"><feGaussianBlur stdDeviation="1"/></filter>
   <filter id="b2" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="2.5"/></filter>
   <filter id="b6" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="7"/></filter>

@@ -14,7 +14,7 @@ import sys
 
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import displacement, f, film_grain, speckle, svg_open, write_svg  # noqa: E402
+from svgkit import displacement, f, film_grain, speckle, svg_open, vignette, write_svg  # noqa: E402
 
 W, H = 1024, 663
 HZ = 455.0            # horizon, at eye height
@@ -78,9 +78,7 @@ add(f'''{svg_open(W, H)}
   <linearGradient id="haze" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-color="#fff" stop-opacity="0.18"/>
   </linearGradient>
-  <radialGradient id="vignette" cx="0.5" cy="0.5" r="0.75">
-    <stop offset="0.6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.3"/>
-  </radialGradient>
+  {vignette(0.5, 0.5, 0.75, 0.6, 0.3)}
   <filter id="b1"><feGaussianBlur stdDeviation="1"/></filter>
   <filter id="b2" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="2"/></filter>
   <filter id="b4" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="4"/></filter>

@@ -12,7 +12,7 @@ import sys
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svgkit  # noqa: E402
-from svgkit import displacement, photo_print, svg_open, write_svg  # noqa: E402
+from svgkit import displacement, photo_print, svg_open, vignette, write_svg  # noqa: E402
 
 W, H = 297, 400
 rnd = random.Random(1886)
@@ -43,9 +43,7 @@ add(f'''{svg_open(W, H)}
   <linearGradient id="linen" x1="0" y1="0" x2="1" y2="0">
     <stop offset="0" stop-color="#f2efe9"/><stop offset="1" stop-color="#b9b5ae"/>
   </linearGradient>
-  <radialGradient id="vignette" cx="0.5" cy="0.45" r="0.72">
-    <stop offset="0.6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.45"/>
-  </radialGradient>
+  {vignette(0.5, 0.45, 0.72, 0.6, 0.45)}
   <filter id="b1"><feGaussianBlur stdDeviation="1"/></filter>
   <filter id="b2"><feGaussianBlur stdDeviation="2.5"/></filter>
   <filter id="b4" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="5"/></filter>

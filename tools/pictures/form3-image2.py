@@ -14,7 +14,7 @@ import sys
 
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import canvas_weave, displacement, impasto, svg_open, write_svg  # noqa: E402
+from svgkit import canvas_weave, displacement, impasto, svg_open, varnish_finish, vignette, write_svg  # noqa: E402
 
 W, H = 350, 536
 rnd = random.Random(1843)
@@ -166,10 +166,7 @@ svg = f'''{svg_open(W, H)}
       <path d="M0,1.2 q1.5,-1.2 3,0 t3,0 M0,3.7 q1.5,1.2 3,0 t3,0" fill="none" stroke="#5a3a1a" stroke-width="0.6"/>
     </pattern>
     <clipPath id="faceClip"><path d="M150,84 Q148,66 170,64 Q193,65 194,86 Q195,104 187,116 Q178,127 168,126 Q156,124 151,110 Q147,98 150,84 Z"/></clipPath>
-    <radialGradient id="vignette" cx="0.45" cy="0.42" r="0.72">
-      <stop offset="0.55" stop-color="#1a0f06" stop-opacity="0"/>
-      <stop offset="1" stop-color="#1a0f06" stop-opacity="0.6"/>
-    </radialGradient>
+    {vignette(0.45, 0.42, 0.72, 0.55, 0.6, "#1a0f06")}
   </defs>
 
   <g id="painting" filter="url(#impasto)">
@@ -357,9 +354,7 @@ svg = f'''{svg_open(W, H)}
   </g>
 
   <!-- darkened varnish at the edges, warm tone and canvas weave -->
-  <rect width="{W}" height="{H}" fill="url(#vignette)"/>
-  <rect width="{W}" height="{H}" fill="#c8a060" opacity="0.12" style="mix-blend-mode:multiply"/>
-  <rect width="{W}" height="{H}" fill="url(#weave)" opacity="0.55" style="mix-blend-mode:multiply"/>
+{varnish_finish(W, H, "#c8a060", 0.12)}
 </svg>
 '''
 

@@ -13,7 +13,7 @@ import sys
 
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import displacement, speckle, svg_open, write_svg  # noqa: E402
+from svgkit import displacement, speckle, svg_open, vignette, write_svg  # noqa: E402
 
 W, H = 400, 279
 rnd = random.Random(1800)
@@ -127,10 +127,7 @@ svg = f'''{svg_open(W, H)}
     <filter id="haze"><feGaussianBlur stdDeviation="0.8"/></filter>
     <filter id="soft"><feGaussianBlur stdDeviation="2"/></filter>
     <filter id="cloud" x="-30%" y="-60%" width="160%" height="220%">{displacement(0.04, 4, 12, 16, blur=2.2)}</filter>
-    <radialGradient id="vignette" cx="0.5" cy="0.5" r="0.75">
-      <stop offset="0.6" stop-color="#000" stop-opacity="0"/>
-      <stop offset="1" stop-color="#000" stop-opacity="0.28"/>
-    </radialGradient>
+    {vignette(0.5, 0.5, 0.75, 0.6, 0.28)}
   </defs>
 
   <!-- sky and clouds -->

@@ -14,7 +14,7 @@ import sys
 
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import canvas_weave, displacement, impasto, svg_open, write_svg  # noqa: E402
+from svgkit import canvas_weave, displacement, impasto, svg_open, varnish_finish, vignette, write_svg  # noqa: E402
 
 W, H = 350, 449
 rnd = random.Random(1845)
@@ -133,10 +133,7 @@ svg = f'''{svg_open(W, H)}
       <stop offset="0" stop-color="#e6cc88"/>
       <stop offset="1" stop-color="#9c7c40"/>
     </linearGradient>
-    <radialGradient id="vignette" cx="0.5" cy="0.45" r="0.72">
-      <stop offset="0.5" stop-color="#140a04" stop-opacity="0"/>
-      <stop offset="1" stop-color="#140a04" stop-opacity="0.7"/>
-    </radialGradient>
+    {vignette(0.5, 0.45, 0.72, 0.5, 0.7, "#140a04")}
   </defs>
 
   <g id="painting" filter="url(#impasto)">
@@ -304,9 +301,7 @@ svg = f'''{svg_open(W, H)}
   </g>
 
   <!-- darkened varnish at the edges, warm tone and canvas weave -->
-  <rect width="{W}" height="{H}" fill="url(#vignette)"/>
-  <rect width="{W}" height="{H}" fill="#c89858" opacity="0.14" style="mix-blend-mode:multiply"/>
-  <rect width="{W}" height="{H}" fill="url(#weave)" opacity="0.55" style="mix-blend-mode:multiply"/>
+{varnish_finish(W, H, "#c89858", 0.14)}
 </svg>
 '''
 

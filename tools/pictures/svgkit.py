@@ -3,8 +3,9 @@
 Each formN-imageM.py in this folder writes one SVG beside itself; what they have
 in common lives here: the opening tag and the writing of the file, a few path
 builders, and the SVG filter steps that several pictures use to look painted,
-engraved or photographed.  Everything a picture draws for itself stays in its
-own script.
+engraved or photographed, the camera of the pictures built in three dimensions,
+and the finishing layers laid over a photograph or a painting.  Everything a
+picture draws for itself stays in its own script.
 
 The scripts import this module with their own folder put first on sys.path, so
 that each of them runs from any directory.  Plain Python 3, standard library only.
@@ -100,6 +101,62 @@ def strands(rng, n, start, flow, length, tones, *, width, opacity, bend):
         g.append(f'<path d="M{x:.1f},{y:.1f} Q{mx:.1f},{my:.1f} {ex:.1f},{ey:.1f}" stroke="{rng.choice(tones)}" '
                  f'stroke-width="{rng.uniform(*width):.2f}" opacity="{rng.uniform(*opacity):.2f}"/>')
     return "".join(g)
+
+
+# ---------------------------------------------------------------- perspective
+class Camera:
+    """A level pinhole camera for the pictures built in three dimensions.
+
+    It stands at eye (x to the right, y up, z ahead, in metres), turned yaw radians to
+    the right, and draws with the focal length focal (pixels) about the image point
+    (cx, horizon): a point at the eye's height lands on the horizon line."""
+
+    def __init__(self, focal, cx, horizon, eye=(0.0, 0.0, 0.0), yaw=0.0):
+        self.focal, self.cx, self.horizon, self.eye = focal, cx, horizon, eye
+        self.cos, self.sin = math.cos(yaw), math.sin(yaw)
+
+    def depth(self, p):
+        """How far ahead of the eye the point p lies, along the line of sight."""
+        return (p[0] - self.eye[0]) * self.sin + (p[2] - self.eye[2]) * self.cos
+
+    def __call__(self, p):
+        """The image point of p; a point at or behind the eye is pushed to just before it."""
+        x, y, z = p[0] - self.eye[0], p[1] - self.eye[1], p[2] - self.eye[2]
+        xc = x * self.cos - z * self.sin
+        zc = max(x * self.sin + z * self.cos, 0.05)
+        return (self.cx + self.focal * xc / zc, self.horizon - self.focal * y / zc)
+
+
+def face(ps, fill, extra=""):
+    """A flat face through the points ps, as a filled path."""
+    return f'<path d="{poly(ps)}" fill="{fill}" {extra}/>'
+
+
+# ---------------------------------------------------------------- finishing layers
+def vignette(cx, cy, r, start, opacity, colour="#000"):
+    """The radial gradient "vignette": clear out to start (0 to 1 of the radius r about
+    (cx, cy), in parts of the picture), then darkening to opacity at the edge."""
+    return (f'<radialGradient id="vignette" cx="{cx}" cy="{cy}" r="{r}">'
+            f'<stop offset="{start}" stop-color="{colour}" stop-opacity="0"/>'
+            f'<stop offset="1" stop-color="{colour}" stop-opacity="{opacity}"/></radialGradient>')
+
+
+def photo_finish(w, h, warmth):
+    """Light and film over a colour photograph w by h: a warm tone of the opacity warmth,
+    the fall-off of light of the lens (the gradient "vignette") and a fine grain (the
+    filter "grain")."""
+    return (f'<rect width="{w}" height="{h}" fill="#ffd9a0" opacity="{warmth}"/>\n'
+            f'<rect width="{w}" height="{h}" fill="url(#vignette)"/>\n'
+            f'<rect width="{w}" height="{h}" filter="url(#grain)"/>')
+
+
+def varnish_finish(w, h, tone, opacity):
+    """Over an oil painting w by h: the varnish darkened at the edges (the gradient
+    "vignette"), its warm tone of the colour tone and the opacity given, and the weave of
+    the canvas (the pattern "weave")."""
+    return (f'<rect width="{w}" height="{h}" fill="url(#vignette)"/>\n'
+            f'<rect width="{w}" height="{h}" fill="{tone}" opacity="{opacity}" style="mix-blend-mode:multiply"/>\n'
+            f'<rect width="{w}" height="{h}" fill="url(#weave)" opacity="0.55" style="mix-blend-mode:multiply"/>')
 
 
 # ---------------------------------------------------------------- patterns
