@@ -14,7 +14,7 @@ import sys
 
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import canvas_weave, displacement, impasto, svg_open, varnish_finish, vignette, write_svg  # noqa: E402
+from svgkit import painting_filters, svg_open, varnish_finish, vignette, write_svg  # noqa: E402
 
 W, H = 350, 536
 rnd = random.Random(1843)
@@ -103,20 +103,11 @@ def stones():
 svg = f'''{svg_open(W, H)}
   <title>Campesina vendedora de rosas</title>
   <defs>
-    <!-- long brush strokes for the background -->
-    <filter id="brushBig" x="-20" y="-20" width="{W + 40}" height="{H + 40}" filterUnits="userSpaceOnUse">
-{displacement("0.045 0.012", 3, 2, 10, blur=0.8)}
-    </filter>
-    <!-- small strokes for the figure, so that the face keeps its shape -->
-    <filter id="brushSmall" x="-5%" y="-5%" width="110%" height="110%">{displacement("0.08 0.05", 2, 5, 3, blur=0.35)}</filter>
+    <!-- brush strokes, the relief of the paint lit from the upper left, and the canvas -->
+{painting_filters(W, H, ("0.045 0.012", 3, 2, 10, 0.8), 5, ("0.1 0.035", 7, 1.8, 225, 58, 1.2), "#d6ccb8", "#e2d9c6")}
     <filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="3"/></filter>
     <filter id="soft1" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="1.2"/></filter>
     <filter id="soft6" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="7"/></filter>
-    <!-- impasto: the relief of the paint lit from the upper left, multiplied over the picture -->
-    <filter id="impasto" x="-20" y="-20" width="{W + 40}" height="{H + 40}" filterUnits="userSpaceOnUse">
-{impasto("0.1 0.035", 7, relief=1.8, azimuth=225, elevation=58, gain=1.2)}
-    </filter>
-    {canvas_weave("weave", "#d6ccb8", "#e2d9c6")}
 
     <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#5f6f78"/>

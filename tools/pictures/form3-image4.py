@@ -14,7 +14,7 @@ import sys
 
 sys.dont_write_bytecode = True   # leave no __pycache__ beside the pictures
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import canvas_weave, displacement, impasto, svg_open, varnish_finish, vignette, write_svg  # noqa: E402
+from svgkit import painting_filters, svg_open, varnish_finish, vignette, write_svg  # noqa: E402
 
 W, H = 350, 449
 rnd = random.Random(1845)
@@ -68,17 +68,10 @@ def ground_strokes():
 svg = f'''{svg_open(W, H)}
   <title>El peón y el capataz</title>
   <defs>
-    <filter id="brushBig" x="-20" y="-20" width="{W + 40}" height="{H + 40}" filterUnits="userSpaceOnUse">
-{displacement("0.05 0.014", 3, 4, 9, blur=0.7)}
-    </filter>
-    <filter id="brushSmall" x="-5%" y="-5%" width="110%" height="110%">{displacement("0.08 0.05", 2, 9, 3, blur=0.35)}</filter>
+{painting_filters(W, H, ("0.05 0.014", 3, 4, 9, 0.7), 9, ("0.09 0.03", 3, 2, 215, 56, 1.22), "#d4c8b2", "#e0d6c2")}
     <filter id="soft1" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="1.2"/></filter>
     <filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="3"/></filter>
     <filter id="soft6" x="-30%" y="-60%" width="160%" height="220%"><feGaussianBlur stdDeviation="6"/></filter>
-    <filter id="impasto" x="-20" y="-20" width="{W + 40}" height="{H + 40}" filterUnits="userSpaceOnUse">
-{impasto("0.09 0.03", 3, relief=2, azimuth=215, elevation=56, gain=1.22)}
-    </filter>
-    {canvas_weave("weave", "#d4c8b2", "#e0d6c2")}
 
     <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#4e5a66"/>

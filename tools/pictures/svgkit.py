@@ -150,6 +150,23 @@ def photo_finish(w, h, warmth):
             f'<rect width="{w}" height="{h}" filter="url(#grain)"/>')
 
 
+def painting_filters(w, h, big, small_seed, relief, warp, weft):
+    """The filters and the pattern of an oil painting w by h: "brushBig", the long strokes
+    of the background, pushed about by the displacement arguments big (frequency,
+    octaves, seed, scale, blur); "brushSmall", the small strokes of the figures, so that
+    a face keeps its shape; "impasto", the relief of the paint (the impasto arguments
+    relief: frequency, seed, relief, azimuth, elevation, gain), multiplied over the
+    picture; and "weave", the canvas, its threads of the colours warp and weft."""
+    frequency, octaves, seed, scale, blur = big
+    return (f'<filter id="brushBig" x="-20" y="-20" width="{w + 40}" height="{h + 40}" filterUnits="userSpaceOnUse">\n'
+            f'{displacement(frequency, octaves, seed, scale, blur=blur)}\n</filter>\n'
+            f'<filter id="brushSmall" x="-5%" y="-5%" width="110%" height="110%">'
+            f'{displacement("0.08 0.05", 2, small_seed, 3, blur=0.35)}</filter>\n'
+            f'<filter id="impasto" x="-20" y="-20" width="{w + 40}" height="{h + 40}" filterUnits="userSpaceOnUse">\n'
+            f'{impasto(*relief)}\n</filter>\n'
+            f'{canvas_weave("weave", warp, weft)}')
+
+
 def varnish_finish(w, h, tone, opacity):
     """Over an oil painting w by h: the varnish darkened at the edges (the gradient
     "vignette"), its warm tone of the colour tone and the opacity given, and the weave of
