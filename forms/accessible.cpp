@@ -10,64 +10,64 @@ namespace forms {
 
 namespace {
 
-class FrameAccessible : public QAccessibleWidget {
+// A control of the program's own kinds: its role, and the rule that names
+// it from what it shows at the time it is asked.
+class Control : public QAccessibleWidget {
 public:
-    explicit FrameAccessible(Frame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    using Naming = QString (*)(const QWidget*);
+    Control(QWidget* w, QAccessible::Role role, Naming naming) : QAccessibleWidget(w, role), naming_(naming) {}
+
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) {
-            const QString caption = static_cast<Frame*>(widget())->caption().simplified();
-            return caption.isEmpty() ? widget()->accessibleName() : caption;
-        }
-        return QAccessibleWidget::text(t);
+        if (t == QAccessible::Name)
+            return naming_(widget());
+        const QString text = QAccessibleWidget::text(t);
+        // The tooltip, Qt's description, is said once, as the name.
+        return t == QAccessible::Description && text.simplified() == naming_(widget()) ? QString() : text;
     }
+
+private:
+    Naming naming_;
 };
 
-class PictureAccessible : public QAccessibleWidget {
-public:
-    explicit PictureAccessible(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name) {
-            const QString tip = widget()->toolTip().simplified();
-            return tip.isEmpty() ? widget()->accessibleName() : tip;
-        }
-        if (t == QAccessible::Description)
-            return QString();  // the tooltip is the name already
-        return QAccessibleWidget::text(t);
-    }
-};
+QString frameName(const QWidget* w)
+{
+    const QString caption = static_cast<const Frame*>(w)->caption().simplified();
+    return caption.isEmpty() ? w->accessibleName() : caption;
+}
 
-class LabelAccessible : public QAccessibleWidget {
-public:
-    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name) {
-            auto* label = static_cast<Label*>(widget());
-            const QString caption = label->text().simplified();
-            if (caption.isEmpty())
-                return label->blankName();
-            return label->accessibleName().isEmpty() ? caption : label->accessibleName();
-        }
-        return QAccessibleWidget::text(t);
-    }
-};
+QString pictureName(const QWidget* w)
+{
+    const QString tip = w->toolTip().simplified();
+    return tip.isEmpty() ? w->accessibleName() : tip;
+}
+
+QString labelName(const QWidget* w)
+{
+    auto* label = static_cast<const Label*>(w);
+    const QString caption = label->text().simplified();
+    if (caption.isEmpty())
+        return label->blankName();
+    return label->accessibleName().isEmpty() ? caption : label->accessibleName();
+}
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
     // A window of the program is a window (named by its caption), not a
     // plain widget.
     if (className == QLatin1String("forms::Window"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new QAccessibleWidget(w, QAccessible::Window);
     if (className == QLatin1String("forms::Frame"))
-        return new FrameAccessible(static_cast<Frame*>(object));
+        return new Control(w, QAccessible::Grouping, frameName);
     if (className == QLatin1String("forms::ImageBox"))
-        return new PictureAccessible(static_cast<QWidget*>(object));
+        return new Control(w, QAccessible::Graphic, pictureName);
     if (className == QLatin1String("forms::Label"))
-        return new LabelAccessible(static_cast<Label*>(object));
+        return new Control(w, QAccessible::StaticText, labelName);
     if (className == QLatin1String("forms::Shape") || className == QLatin1String("forms::Line"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
+        return new QAccessibleWidget(w, QAccessible::Separator);
     return nullptr;
 }
 
