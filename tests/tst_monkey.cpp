@@ -625,6 +625,9 @@ private Q_SLOTS:
     {
         QFETCH(int, seed);
         QFETCH(int, count);
+        // Named first, so that a sanitizer's report, which ends the test
+        // at once, can be told apart by its seed.
+        qInfo("seed %d: %d events", seed, count);
         QElapsedTimer clock;
         clock.start();
         Run run(seed, count);
