@@ -75,6 +75,9 @@ void start()
     QApplication::setApplicationName(QStringLiteral(QUELBRANO_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUELBRANO_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbrano.ico")));
+    // The name of the installed desktop entry, so the desktop shows the
+    // windows with the menu entry's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUELBRANO_APP_ID));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The program ends by its exit buttons, or when the pupil closes the last
     // window on the screen; a window merely hidden never ends it.

@@ -3,7 +3,6 @@
 # Every destination is relative to the install prefix, so nothing is written
 # outside the prefix (and DESTDIR, when given).
 
-set(QUELBRANO_APP_ID org.quelbrano.Quelbrano)
 include(GNUInstallDirs)
 # The package's doc folder carries the package's name, in lower case.
 set(QUELBRANO_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/quelbrano)
@@ -24,7 +23,10 @@ install(FILES
 if(UNIX AND NOT APPLE)
   # The desktop's menu entry, its icon in the hicolor theme, the software
   # centre's description and the manual page.
-  install(FILES packaging/${QUELBRANO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The entry starts the installed program and names the window class it
+  # sets (its product name).
+  configure_file(packaging/${QUELBRANO_APP_ID}.desktop.in ${QUELBRANO_APP_ID}.desktop @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${QUELBRANO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES packaging/${QUELBRANO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(DIRECTORY assets/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

@@ -29,6 +29,8 @@ private Q_SLOTS:
         QCOMPARE(windows, 1);
         QCOMPARE(QApplication::applicationName(), QString("Quelbrano1"));
         QCOMPARE(QApplication::applicationVersion(), QString("1.00"));
+        // The installed desktop entry's name, by which the desktop finds the window's icon.
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("org.quelbrano.Quelbrano"));
     }
 
     void iconGroupHasItsThreeImages()
