@@ -241,6 +241,7 @@ private:
     QMap<QString, int> seen_;               // how often each window took an event, gradings, ends
     std::optional<Answers> answersBefore_;  // on Form4 before the last event, while not graded
     QPointer<Form4> gradedForm_;
+    QSet<QString> tried_;               // window/control clicked since the program started
     QString lastHit_;                   // window/control that the last event fell on, or "close box"
     std::optional<Expected> expected_;  // from the grading of gradedForm_
 
@@ -299,6 +300,7 @@ private:
             // Ended by an exit button or by closing its last window: start again.
             ended_ = false;
             ++seen_[QStringLiteral("ends")];
+            tried_.clear();
             log_ << QStringLiteral("   (the program ended; it starts again)");
             app::start();
             return;
@@ -334,16 +336,24 @@ private:
         } else if (what < 500) {
             e.kind = Event::Click;
             QWidget* t = target();
-            QList<QWidget*> children;
+            QList<QWidget*> children, buttons;
             if (t)
                 for (QWidget* c : t->findChildren<QWidget*>())
-                    if (c->isVisibleTo(t) && c->width() > 0 && c->height() > 0)
+                    if (c->isVisibleTo(t) && c->width() > 0 && c->height() > 0) {
                         children << c;
+                        if ((qobject_cast<QAbstractButton*>(c) || qobject_cast<forms::ImageBox*>(c)) &&
+                            !tried_.contains(t->objectName() + '/' + c->objectName()))
+                            buttons << c;
+                    }
             // Half of the clicks fall anywhere in the window, half on the
-            // rectangle of one of its controls (which may lie under another).
+            // rectangle of one of its controls (which may lie under another),
+            // for one in two of those a button or a picture not yet tried
+            // since the program started, so that the pupil goes on through
+            // the windows.
             const auto unit = [this] { return double(rng_() % 1000000) / 1000000.0; };
-            if (t && !children.isEmpty() && chance(50)) {
-                QWidget* c = children[below(children.size())];
+            const QList<QWidget*>& among = chance(50) && !buttons.isEmpty() ? buttons : children;
+            if (t && !among.isEmpty() && chance(50)) {
+                QWidget* c = among[below(among.size())];
                 const QPoint p = c->mapTo(t, QPoint(below(c->width()), below(c->height())));
                 e.x = (p.x() + 0.5) / t->width();
                 e.y = (p.y() + 0.5) / t->height();
@@ -426,6 +436,7 @@ private:
             while (under && under->objectName().isEmpty())
                 under = under->parentWidget();
             lastHit_ = where + '/' + (under ? under->objectName() : QString());
+            tried_ << lastHit_;
             log_ << QStringLiteral("click at (%1, %2) of %3%4")
                         .arg(p.x())
                         .arg(p.y())
