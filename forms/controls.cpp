@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <QValidator>
 #include <limits>
+#include <type_traits>
 
 namespace forms {
 
@@ -510,10 +511,27 @@ QLineEdit* lineBox(QWidget* parent, const Def& def)
     return place(t, def);
 }
 
-OptionButton::OptionButton(QWidget* parent, const Def& def) : QRadioButton(def.caption, parent)
+template <class Base>
+Choice<Base>::Choice(QWidget* parent, const Def& def) : Base(def.caption, parent)
 {
     setChoiceColours(this, def);
 }
+
+template <class Base>
+void Choice<Base>::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    if constexpr (std::is_same_v<Base, QRadioButton>)
+        paintChoice(this, caption_, option, QStyle::PE_IndicatorRadioButton, QStyle::PM_ExclusiveIndicatorWidth,
+                    QStyle::PM_ExclusiveIndicatorHeight);
+    else
+        paintChoice(this, caption_, option, QStyle::PE_IndicatorCheckBox, QStyle::PM_IndicatorWidth,
+                    QStyle::PM_IndicatorHeight);
+}
+
+template class Choice<QRadioButton>;
+template class Choice<QCheckBox>;
 
 void OptionButton::setValue(bool value)
 {
@@ -528,40 +546,9 @@ void OptionButton::setValue(bool value)
     setAutoExclusive(true);
 }
 
-void OptionButton::paintEvent(QPaintEvent*)
-{
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    paintChoice(this, caption_, option, QStyle::PE_IndicatorRadioButton, QStyle::PM_ExclusiveIndicatorWidth,
-                QStyle::PM_ExclusiveIndicatorHeight);
-}
-
-bool OptionButton::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
-}
-
 OptionButton* optionButton(QWidget* parent, const Def& def)
 {
     return place(new OptionButton(parent, def), def);
-}
-
-CheckBox::CheckBox(QWidget* parent, const Def& def) : QCheckBox(def.caption, parent)
-{
-    setChoiceColours(this, def);
-}
-
-void CheckBox::paintEvent(QPaintEvent*)
-{
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    paintChoice(this, caption_, option, QStyle::PE_IndicatorCheckBox, QStyle::PM_IndicatorWidth,
-                QStyle::PM_IndicatorHeight);
-}
-
-bool CheckBox::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
 }
 
 QCheckBox* checkBox(QWidget* parent, const Def& def)

@@ -175,20 +175,26 @@ private:
     bool border_;
 };
 
-// A check box whose caption wraps at word boundaries beside its box, and
-// which takes a click anywhere on its rectangle. Disabled, it draws in the
-// grey of disabled controls.
-class CheckBox : public QCheckBox {
-    Q_OBJECT
+// An option button or a check box: its caption wraps at word boundaries
+// beside its circle or its box, and it takes a click anywhere on its
+// rectangle. Disabled, it draws in the grey of disabled controls.
+template <class Base>
+class Choice : public Base {
 public:
-    CheckBox(QWidget* parent, const Def& def);
+    Choice(QWidget* parent, const Def& def);
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    bool hitButton(const QPoint& pos) const override;
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
 private:
     WrappedText caption_;
+};
+
+class CheckBox : public Choice<QCheckBox> {
+    Q_OBJECT
+public:
+    using Choice::Choice;
 };
 
 // A rectangle outline; its inside is transparent and it takes no click, so a
@@ -206,23 +212,13 @@ private:
     QColor colour_;
 };
 
-// An option button whose caption wraps at word boundaries beside its
-// circle, and which takes a click anywhere on its rectangle. Its value can be
-// set to false even while it is the one picked in its group (which leaves the
-// group with none picked). Disabled, it draws in the grey of disabled
-// controls.
-class OptionButton : public QRadioButton {
+// An option button whose value can be set to false even while it is the one
+// picked in its group (which leaves the group with none picked).
+class OptionButton : public Choice<QRadioButton> {
     Q_OBJECT
 public:
-    OptionButton(QWidget* parent, const Def& def);
+    using Choice::Choice;
     void setValue(bool value);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    bool hitButton(const QPoint& pos) const override;
-
-private:
-    WrappedText caption_;
 };
 
 // A straight line between its two ends, of a width in pixels.
