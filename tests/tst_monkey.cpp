@@ -215,6 +215,7 @@ public:
     QString violationKind() const { return violation_.section(QLatin1Char(':'), 0, 0); }
     int failedAt() const { return index_ - 1; }
     const QStringList& log() const { return log_; }
+    const QList<int>& starts() const { return starts_; }
     QString seen() const
     {
         QStringList s;
@@ -241,6 +242,7 @@ private:
     QMap<QString, int> seen_;               // how often each window took an event, gradings, ends
     std::optional<Answers> answersBefore_;  // on Form4 before the last event, while not graded
     QPointer<Form4> gradedForm_;
+    QList<int> starts_;                 // the events after which the program started again
     QSet<QString> tried_;               // window/control clicked since the program started
     QString lastHit_;                   // window/control that the last event fell on, or "close box"
     std::optional<Expected> expected_;  // from the grading of gradedForm_
@@ -301,6 +303,7 @@ private:
             ended_ = false;
             ++seen_[QStringLiteral("ends")];
             tried_.clear();
+            starts_ << index_;
             log_ << QStringLiteral("   (the program ended; it starts again)");
             app::start();
             return;
@@ -647,8 +650,17 @@ private Q_SLOTS:
             return;
         }
         qInfo("seed %d: after event %d: %s", seed, run.failedAt() + 1, qPrintable(run.violation()));
+        // What came before the program's last start is most likely beside
+        // the point: first try without it.
+        QList<Event> failing = run.events().mid(0, run.failedAt() + 1);
         int replays = 0;
-        const QList<Event> shortest = shrink(run.events().mid(0, run.failedAt() + 1), run.violationKind(), &replays);
+        if (!run.starts().isEmpty()) {
+            Run replay(failing.mid(run.starts().last()));
+            ++replays;
+            if (!replay.exec() && replay.violationKind() == run.violationKind())
+                failing = failing.mid(run.starts().last()).mid(0, replay.failedAt() + 1);
+        }
+        const QList<Event> shortest = shrink(failing, run.violationKind(), &replays);
         Run last(shortest);
         last.exec();
         qInfo("seed %d: the shortest run that still shows it (%lld events, %d replays):", seed,
