@@ -78,6 +78,10 @@ QFont font(const Font& f)
     font.setPixelSize(qRound(f.points * 96.0 / 72.0));
     font.setWeight(QFont::Weight(f.weight));
     font.setStyleStrategy(QFont::PreferAntialias);
+    // Hinted vertically only, glyphs keep their design advances, so the lines
+    // break alike on every machine: full hinting (FreeType's default on
+    // Windows, or a desktop's choice) rounds each advance and widens the lines.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
