@@ -2,18 +2,21 @@
 # The Windows installer (NSIS) and the portable .zip, both made from one staged
 # folder holding the program and its licences:
 #   cmake --build <build> --target installer portable
-file(STRINGS ${CMAKE_SOURCE_DIR}/app/version.h quelbrano_product_line REGEX "define QUELBRANO_PRODUCT_NAME ")
-string(REGEX REPLACE ".*\"(.*)\".*" "\\1" quelbrano_product "${quelbrano_product_line}")
-set(quelbrano_package_name ${quelbrano_product}-${PROJECT_VERSION})
-set(quelbrano_stage ${CMAKE_BINARY_DIR}/package/${quelbrano_product})
+set(quelbrano_package_name ${QUELBRANO_PRODUCT_NAME}-${PROJECT_VERSION})
+set(quelbrano_stage ${CMAKE_BINARY_DIR}/package/${QUELBRANO_PRODUCT_NAME})
 
-# Licences, each with the name it has in the installed folder "licencias".
-set(quelbrano_licences
-  assets/fonts/OFL-Liberation.txt OFL-Liberation.txt
-  assets/fonts/OFL-LibreFranklin.txt OFL-LibreFranklin.txt
-  assets/fonts/OFL-ArchivoNarrow.txt OFL-ArchivoNarrow.txt
-  assets/README.md recursos-README.md
-)
+# The licences (packaging.cmake) and the list of the pictures and fonts with
+# theirs, in the installed folder "licencias"; a name without an extension
+# gets .txt, so that Windows opens it.
+set(quelbrano_licences)
+foreach(file IN LISTS QUELBRANO_LICENCES)
+  get_filename_component(name ${file} NAME)
+  if(NOT name MATCHES "\\.")
+    string(APPEND name .txt)
+  endif()
+  list(APPEND quelbrano_licences ${file} ${name})
+endforeach()
+list(APPEND quelbrano_licences assets/README.md recursos-README.md)
 set(quelbrano_stage_commands
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${quelbrano_stage}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${quelbrano_stage}/licencias
@@ -41,7 +44,7 @@ add_custom_command(OUTPUT ${quelbrano_stage}.stamp
   COMMENT "Staging the program and its licences")
 
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/package/files.nsh CONTENT
-"!define PRODUCT \"${quelbrano_product}\"
+"!define PRODUCT \"${QUELBRANO_PRODUCT_NAME}\"
 !define VERSION \"${PROJECT_VERSION}\"
 !define EXE \"$<TARGET_FILE_NAME:quelbrano>\"
 !define VERSION_QUAD \"${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0\"
@@ -68,7 +71,7 @@ endif()
 if(QUELBRANO_ZIP)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${quelbrano_package_name}-portable.zip
     COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/${quelbrano_package_name}-portable.zip
-    COMMAND ${QUELBRANO_ZIP} -q -r -X ${CMAKE_BINARY_DIR}/${quelbrano_package_name}-portable.zip ${quelbrano_product}
+    COMMAND ${QUELBRANO_ZIP} -q -r -X ${CMAKE_BINARY_DIR}/${quelbrano_package_name}-portable.zip ${QUELBRANO_PRODUCT_NAME}
     DEPENDS ${quelbrano_stage}.stamp
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/package
     COMMENT "Making the portable ${quelbrano_package_name}-portable.zip")

@@ -10,15 +10,15 @@ set(QUELBRANO_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/quelbrano)
 install(TARGETS quelbrano RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The licence texts of the code, the fonts and the pictures (listed in
-# assets/README.md), and the package's copyright summary.
-install(FILES
-    LICENSE
-    assets/CC-BY-SA-4.0.txt
-    assets/fonts/OFL-Liberation.txt
-    assets/fonts/OFL-LibreFranklin.txt
-    assets/fonts/OFL-ArchivoNarrow.txt
-    packaging/copyright
-  DESTINATION ${QUELBRANO_DOCDIR})
+# assets/README.md); the Windows installer carries them too.
+set(QUELBRANO_LICENCES
+  LICENSE
+  assets/CC-BY-SA-4.0.txt
+  assets/fonts/OFL-Liberation.txt
+  assets/fonts/OFL-LibreFranklin.txt
+  assets/fonts/OFL-ArchivoNarrow.txt)
+# With the package's copyright summary.
+install(FILES ${QUELBRANO_LICENCES} packaging/copyright DESTINATION ${QUELBRANO_DOCDIR})
 
 if(UNIX AND NOT APPLE)
   # The desktop's menu entry, its icon in the hicolor theme, the software
