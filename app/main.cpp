@@ -3,10 +3,12 @@
 #include "app/sessionbus.h"
 #include "app/windows.h"
 #include "forms/program.h"
+#include "forms/units.h"
 
 int main(int argc, char* argv[])
 {
     app::leaveAbsentSessionBusAlone();
+    forms::prepareFonts();
     QApplication application(argc, argv);
     QObject::connect(&forms::Program::instance(), &forms::Program::ended, &application, [] { QApplication::exit(0); });
     app::start();

@@ -1,7 +1,12 @@
 #include "forms/units.h"
 
+#ifdef QUELBRANO_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <future>
 
 namespace forms {
 
@@ -37,9 +42,17 @@ QColor colour(quint32 value)
 
 namespace {
 
+#ifdef QUELBRANO_FONTCONFIG
+std::future<void> fontconfigReady;
+#endif
+
 void loadBundledFonts()
 {
     static const bool loaded = [] {
+#ifdef QUELBRANO_FONTCONFIG
+        if (fontconfigReady.valid())
+            fontconfigReady.wait();
+#endif
         for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
                                  ":/fonts/LibreFranklin-Bold.ttf", ":/fonts/ArchivoNarrow-Bold.ttf"})
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
@@ -49,6 +62,13 @@ void loadBundledFonts()
 }
 
 }  // namespace
+
+void prepareFonts()
+{
+#ifdef QUELBRANO_FONTCONFIG
+    fontconfigReady = std::async(std::launch::async, [] { FcInit(); });
+#endif
+}
 
 QString substituteFamily(const QString& face)
 {

@@ -45,6 +45,11 @@ struct Font {
     double points = 8.25;
     int weight = Regular;
 };
+// Starts, on a thread of its own, what the first font looked up would wait
+// for (fontconfig reading its configuration and the system's font list), so
+// that it runs while the application connects to the display. Called first
+// thing in main(); the first font looked up waits for it to end.
+void prepareFonts();
 // The face is replaced by its bundled substitute; the size is set in pixels at
 // 96 dots per inch (8.25 points are 11 pixels), so line breaks do not depend
 // on the screen.
