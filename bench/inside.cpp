@@ -22,6 +22,7 @@
 
 #include "app/windows.h"
 #include "evaluation/form4.h"
+#include "forms/window.h"
 #include "lessons/form1.h"
 #include "lessons/form2.h"
 #include "lessons/form3.h"
@@ -102,10 +103,19 @@ QWidget* control(QWidget* window, const char* name)
     return window->findChild<QWidget*>(QString::fromLatin1(name));
 }
 
+// The program's window on the screen.
+QWidget* visibleWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<forms::Window*>(w))
+            return w;
+    return nullptr;
+}
+
 // Clicks the control (at a point of its own, where its children would take
-// the click at its middle) and waits for the window it belongs to; prints the
-// time as "<window> <control>" and returns false when the control is missing
-// or not on the screen.
+// the click at its middle) and waits for the window on the screen after it;
+// prints the time as "<window> <control>" and returns false when the control
+// is missing or not on the screen.
 bool handler(QWidget* window, const char* name, QPoint at = QPoint())
 {
     QWidget* c = control(window, name);
@@ -114,10 +124,12 @@ bool handler(QWidget* window, const char* name, QPoint at = QPoint())
         std::fprintf(stderr, "inside: %s is not on the screen\n", qPrintable(what));
         return false;
     }
-    const int before = application->painted.value(window).count;
+    const QHash<QWidget*, Painted> before = application->painted;
     const double start = now();
     QTest::mouseClick(c, Qt::LeftButton, {}, at);
-    const double end = waitPainted(window, before);
+    // A handler that leaves for another window is timed until that one has painted.
+    QWidget* shown = window->isVisible() ? window : visibleWindow();
+    const double end = shown ? waitPainted(shown, before.value(shown).count) : -1;
     if (end >= 0)
         print("time", what, end - start);
     return true;
