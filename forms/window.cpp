@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "forms/accessible.h"
 #include "forms/program.h"
@@ -38,6 +39,16 @@ void Window::setVisible(bool visible)
         home_ = pos();
     }
     QWidget::setVisible(visible);
+    if (!visible && testAttribute(Qt::WA_WState_Created)) {
+        // A hidden window gives back its picture of itself on the screen (as
+        // large as the window, in the display's shared memory) and its
+        // native window; showing it again paints it anew. After the event at
+        // hand, which may be on its way through that native window.
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+                destroy();
+        });
+    }
     if (visible && !focused_) {
         focused_ = true;
         for (QWidget* w : order_) {
