@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -79,6 +80,9 @@ void start()
     // windows with the menu entry's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUELBRANO_APP_ID));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion's own colours for whatever the windows leave to the style (the
+    // faces of option buttons and check boxes, scroll bars), not the desktop's.
+    QApplication::setPalette(QApplication::style()->standardPalette());
     // The program ends by its exit buttons, or when the pupil closes the last
     // window on the screen; a window merely hidden never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
