@@ -676,6 +676,10 @@ int main(int argc, char* argv[])
 {
     // The pupil's regional settings write decimals with a comma.
     qputenv("LC_ALL", "es_CO.UTF-8");
+    // A long run by hand takes as long as its count asks for, beyond QtTest's
+    // five minutes for one test function.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
     QApplication application(argc, argv);
     TestMonkey test;
     QTEST_SET_MAIN_SOURCE_PATH
