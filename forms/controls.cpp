@@ -1,5 +1,9 @@
 #include "forms/controls.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <qdrawutil.h>
 
 #include <QHash>
@@ -129,6 +133,36 @@ qreal tabStop(const QFont& font)
     if (it == stops.constEnd())
         it = stops.insert(key, 8 * QFontMetrics(font).averageCharWidth());
     return *it;
+}
+
+// The pictures are decoded on threads of their own and handed to the main
+// thread. glibc's malloc raises its threshold for giving large blocks a
+// mapping of their own each time such a block is freed, so that later
+// pictures, and the decoder's full-size images freed on those threads, would
+// stay in the threads' arenas. A fixed threshold gives each picture a mapping
+// that is returned when it is freed.
+void keepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    Q_UNUSED(set);
+#endif
+}
+
+// A picture of the resource file decoded to a size in device pixels; a null
+// image when it cannot be decoded. libjpeg scales while it decodes where it
+// can at least halve the picture, which is then quicker; its scaling by other
+// factors is slower than decoding the picture whole and scaling it smoothly.
+QImage decodePicture(const QString& file, QSize size)
+{
+    QImageReader reader(file);
+    const QSize stored = reader.size();
+    if (stored.width() >= 2 * size.width() && stored.height() >= 2 * size.height())
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (!image.isNull() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 }  // namespace
@@ -348,29 +382,38 @@ ImageBox::ImageBox(QWidget* parent, const Def& def) : Clickable(parent), border_
         file_ = QStringLiteral(":/pictures/%1.jpg").arg(QString::fromLatin1(def.picture));
 }
 
+QSize ImageBox::drawnSize() const
+{
+    const int inset = border_ ? 2 : 0;
+    return (size() - QSize(inset, inset)) * devicePixelRatioF();
+}
+
+void ImageBox::showEvent(QShowEvent* event)
+{
+    // Decoding starts when the picture is shown, on a thread of its own, while
+    // the window is laid out and mapped; its first paint waits for it.
+    const QSize size = drawnSize();
+    if (!file_.isEmpty() && size != decodedFor_ && !decoding_.valid()) {
+        decodedFor_ = size;
+        keepLargeBlocksApart();
+        decoding_ = std::async(std::launch::async, decodePicture, file_, size);
+    }
+    Clickable::showEvent(event);
+}
+
 void ImageBox::paintEvent(QPaintEvent*)
 {
+    const QSize size = drawnSize();
+    if (decoding_.valid())
+        picture_ = QPixmap::fromImage(decoding_.get());
+    if (!file_.isEmpty() && size != decodedFor_) {
+        decodedFor_ = size;
+        picture_ = QPixmap::fromImage(decodePicture(file_, size));
+    }
+    picture_.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(this);
     const int inset = border_ ? 1 : 0;
     const QRect area = rect().adjusted(inset, inset, -inset, -inset);
-    const qreal ratio = devicePixelRatioF();
-    const QSize size = area.size() * ratio;
-    if (!file_.isEmpty() && size != decodedFor_) {
-        // Decoded to the size it is drawn at, at the screen's pixel density.
-        // libjpeg scales while it decodes where it can at least halve the
-        // picture, which is then quicker; its scaling by other factors is
-        // slower than decoding it whole and scaling it smoothly.
-        decodedFor_ = size;
-        QImageReader reader(file_);
-        const QSize stored = reader.size();
-        if (stored.width() >= 2 * size.width() && stored.height() >= 2 * size.height())
-            reader.setScaledSize(size);
-        QImage image = reader.read();
-        if (!image.isNull() && image.size() != size)
-            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        picture_ = QPixmap::fromImage(std::move(image));
-        picture_.setDevicePixelRatio(ratio);
-    }
     if (picture_.isNull())
         p.fillRect(area, window()->palette().color(QPalette::Window));
     else

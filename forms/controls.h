@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <future>
 #include <memory>
 
 #include "forms/units.h"
@@ -153,8 +154,8 @@ private:
 };
 
 // A picture stretched to the control's rectangle, with an optional single
-// border. It raises a click. The picture is decoded when it is first drawn,
-// straight to the size it is drawn at, and kept at that size; a picture that
+// border. It raises a click. The picture is decoded when it is first shown,
+// to the size it is drawn at, and kept at that size; a picture that
 // cannot be decoded leaves an empty box in the window's back colour.
 class ImageBox : public Clickable<QWidget> {
     Q_OBJECT
@@ -165,13 +166,17 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void click() override { Q_EMIT clicked(); }
 
 private:
+    QSize drawnSize() const;  // device pixels
+
     QString file_;
     QPixmap picture_;
     QSize decodedFor_;  // device pixels the picture was last decoded for
+    std::future<QImage> decoding_;
     bool border_;
 };
 
