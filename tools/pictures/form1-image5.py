@@ -5,9 +5,12 @@ curves onto a steel truss bridge over the water.
 
 The line, the cars ahead and the bridge are built in three dimensions and
 projected from the eye of a traveller at a window on the right side of the
-train. The embankment narrows to a stone abutment where the bridge begins; the
-locomotive and the first coach already run inside the trusses, over the
-water. The window's frame, its lowered pane and its sill, frame the view.
+train. Our coach still stands on the short stone abutment where the land ends;
+just ahead of it the bridge begins, and the coaches and the locomotive run
+inside its trusses over wide water. The open deck shows the water beneath it,
+and the piers, pairs of round columns, stand in the water out to the far shore.
+A fisherman's canoe lies out on the water. The window's frame, its lowered pane
+and its sill, frame the view.
 
 Run from anywhere: python3 form1-image5.py  (writes the SVG beside itself).
 """
@@ -106,6 +109,9 @@ defs.append(f"""
 <linearGradient id="water" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#8fb4be"/><stop offset="0.3" stop-color="#4f8798"/><stop offset="1" stop-color="#245468"/>
 </linearGradient>
+<linearGradient id="column" x1="0" y1="0" x2="1" y2="0">
+  <stop offset="0" stop-color="#8d887e"/><stop offset="0.45" stop-color="#c9c3b5"/><stop offset="1" stop-color="#a29c8f"/>
+</linearGradient>
 <linearGradient id="window" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#a9c4d2"/><stop offset="0.5" stop-color="#3e5566"/><stop offset="1" stop-color="#1e2a34"/>
 </linearGradient>
@@ -142,6 +148,17 @@ while y < H:
             f'stroke-width="{f(0.5 + (y - HY) / 110)}"/>')
     y += 1.2 + (y - HY) * 0.07
 add("</g>")
+# a dugout canoe with a fisherman out on the water, and its wake
+bx, by = 392.0, 172.0
+add(f'<path d="M{f(bx - 30)},{f(by + 1)} q18,3 40,0 M{f(bx - 24)},{f(by + 4)} q14,2 30,0" stroke="#e6f2f6" '
+    f'stroke-width="1" fill="none" opacity="0.8"/>')
+add(f'<path d="M{f(bx - 14)},{f(by - 2)} L{f(bx + 14)},{f(by - 3)} Q{f(bx + 10)},{f(by + 2)} {f(bx + 4)},{f(by + 2)} '
+    f'L{f(bx - 9)},{f(by + 2)} Q{f(bx - 13)},{f(by + 1)} {f(bx - 14)},{f(by - 2)}Z" fill="#5a3a24"/>')
+add(f'<path d="M{f(bx - 14)},{f(by - 2)} L{f(bx + 14)},{f(by - 3)}" stroke="#8a6040" stroke-width="0.8"/>')
+add(f'<path d="M{f(bx + 2)},{f(by - 3)} L{f(bx + 3.5)},{f(by - 9)} L{f(bx + 6)},{f(by - 9)} L{f(bx + 6.5)},{f(by - 3)}Z" fill="#e8e2d0"/>')
+add(f'<circle cx="{f(bx + 4.6)}" cy="{f(by - 10.6)}" r="1.8" fill="#6b4a32"/>')
+add(f'<path d="M{f(bx + 1.5)},{f(by - 12)} h6.2 M{f(bx + 2.8)},{f(by - 12.2)} q1.8,-2.2 3.6,0" stroke="#d8c890" stroke-width="1.2" fill="#d8c890"/>')
+add(f'<path d="M{f(bx + 6)},{f(by - 7)} L{f(bx + 14)},{f(by + 3)}" stroke="#7a5a3a" stroke-width="0.9"/>')
 # the forest of the far bank where the bridge lands
 fx, fy = P(S_BRIDGE + BRIDGE_LEN, 0, 0)
 add('<g id="far-bank" filter="url(#foliage)">')
@@ -152,93 +169,140 @@ for k in range(40):
 add(f'<path d="M{f(fx - 130)},{f(fy + 4)} L{W + 10},{f(fy + 2)} L{W + 10},{f(fy + 10)} L{f(fx - 130)},{f(fy + 8)}Z" fill="#5a7a48"/>')
 add("</g>")
 
-# ---------------------------------------------------------------- the embankment, ending in the bridge's abutment
-S_END = S_BRIDGE - 4.0   # where the embankment ends against the abutment
-n_b = 24
+# ---------------------------------------------------------------- the bridge over the water
+# The bridge begins a few metres ahead of our coach, at the stone abutment where the
+# land ends; from there the deck runs on the trusses over the open water, carried by
+# piers that stand in it.  Its deck is open: between the ties and the floor beams the
+# water shows through.
+S_ABUT = 8.0                      # where the abutment ends and the first span begins
+END = S_BRIDGE + BRIDGE_LEN       # where the bridge lands on the far shore
+SPAN = 30.0                       # pier to pier
+WATER = -9.0                      # the water's surface, below the rails
+STEEL, STEEL_DARK, STEEL_LIGHT = "#6d7b7e", "#465356", "#93a2a4"
+STONE, STONE_DARK = "#a8a08e", "#7e7666"
 
 
-def along(s0, s1, v, w, n=n_b):
+def along(s0, s1, v, w, n=24):
     return [P(s0 + (s1 - s0) * k / n, v, w) for k in range(n + 1)]
 
 
-# the slope towards us, pitched with stones, from the shoulder down to the water
-top_edge, foot = along(-1, S_END, -0.5, 2.9), along(-1, S_END, -10.0, 9.0)
-face(top_edge + foot[::-1], "#857c6c")
-for t in (0.2, 0.42, 0.66):
-    course = along(-1, S_END, -0.5 - 9.5 * t, 2.9 + 6.1 * t)
-    add(f'<path d="M{" L".join(f"{f(x)},{f(y)}" for x, y in course)}" stroke="#6a6256" stroke-width="1" fill="none"/>')
-add(f'<path d="M{" L".join(f"{f(x)},{f(y)}" for x, y in foot)}" stroke="#d8ecf4" stroke-width="1.2" fill="none" opacity="0.7"/>')
-face(flat(-1, S_END, -0.45, 2.1, 2.9, n_b), "#6f8f40")        # a narrow grassy shoulder
-face(flat(-1, S_BRIDGE, 0.0, -2.1, 2.1, n_b), "#6e6a66")      # the ballast
-add('<g id="shoulder-grass" filter="url(#foliage)">')
-for k in range(26):
-    s = rng.uniform(2, S_END - 1)
-    x, y = P(s, -0.4, 2.7)
-    sc = 40 / max(depth(s, 2.7), 6)
-    add(f'<path d="{blob(x, y - sc * 0.5, sc * 1.6, sc * 0.8, 8, 0.3)}" fill="{rng.choice(["#5a8a3a", "#6a9a44", "#4f7d32"])}"/>')
-add("</g>")
-# the abutment: a block of dressed stone under the end of the bridge
-face(strip(S_END - 1, S_BRIDGE + 1.5, -10.0, -0.3, 4.6, 4), "#a39886")
-face([P(S_END - 1, -0.3, 4.6), P(S_END - 1, -10.0, 4.6), P(S_END - 1, -10.0, 9.0), P(S_END - 1, -0.5, 2.9)], "#938a78")
-for v in (-2.5, -5.0, -7.5):
-    seg(P(S_END - 1, v, 4.6), P(S_BRIDGE + 1.5, v, 4.6), "#7e7464", 0.8)
-# the rails ahead, curving onto the bridge, and the sleepers up to it
-end = S_BRIDGE + BRIDGE_LEN
-for w in (0.72, -0.72):
-    pts = [P(s, 0.17, w) for s in range(-2, int(end), 3)]
-    add(f'<path d="M{" L".join(f"{f(x)},{f(y)}" for x, y in pts)}" stroke="#c9c6c0" stroke-width="1" fill="none"/>')
-for s in range(1, int(S_BRIDGE), 1):
-    seg(P(s, 0.1, 1.25), P(s, 0.1, -1.25), "#4e4236", max(0.5, 16 / depth(s)))
+def line(ps, col, w, extra=""):
+    add(f'<path d="M{" L".join(f"{f(x)},{f(y)}" for x, y in ps)}" stroke="{col}" stroke-width="{f(w)}" '
+        f'fill="none" {extra}/>')
 
-# ---------------------------------------------------------------- the bridge
-STEEL, STEEL_DARK = "#6d7b7e", "#465356"
+
+def pier(s):
+    """A pier in the water under the bridge: two round columns of concrete under the
+    trusses, joined by a cap beam under the deck, each with its reflection and the
+    ripples the current makes at its foot."""
+    for w in (-TRUSS_W, TRUSS_W):
+        top, foot = P(s, -2.2, w), P(s, WATER, w)
+        r = 0.85 * F / depth(s, w)
+        bottom = 2 * foot[1] - top[1] * 0.35 - foot[1] * 0.65   # the reflection, a third as long
+        add(f'<rect x="{f(foot[0] - r)}" y="{f(foot[1])}" width="{f(2 * r)}" height="{f(bottom - foot[1])}" '
+            f'fill="#163846" opacity="0.5"/>')
+        add(f'<rect x="{f(top[0] - r)}" y="{f(top[1])}" width="{f(2 * r)}" height="{f(foot[1] - top[1])}" '
+            f'fill="url(#column)"/>')
+        add(f'<path d="{svgkit.ell(foot[0], foot[1], r * 1.5, max(0.8, r * 0.3))}" fill="none" '
+            f'stroke="#e6f2f6" stroke-width="{f(max(0.7, r * 0.25))}" opacity="0.85"/>')
+    hw = TRUSS_W + 0.9
+    face([P(s - 0.9, -1.3, -hw), P(s - 0.9, -1.3, hw), P(s - 0.9, -2.4, hw), P(s - 0.9, -2.4, -hw)], "#9c968a")
+    face([P(s - 0.9, -1.3, hw), P(s + 0.9, -1.3, hw), P(s + 0.9, -2.4, hw), P(s - 0.9, -2.4, hw)], "#c2bcae")
+
+
+# the piers, the farthest first
+for sp in sorted((S_ABUT + k * SPAN for k in range(1, int((END - S_ABUT) / SPAN) + 1)), reverse=True):
+    pier(sp)
+
+# the lower bracing between the bottom chords, seen through the open deck
+panels = [S_ABUT + k * PANEL for k in range(int((END - S_ABUT) / PANEL) + 1)]
+for a, b in zip(panels, panels[1:]):
+    wd = max(0.4, 14 / depth(a))
+    seg(P(a, -1.2, -TRUSS_W), P(b, -1.2, TRUSS_W), STEEL_DARK, wd)
+    seg(P(a, -1.2, TRUSS_W), P(b, -1.2, -TRUSS_W), STEEL_DARK, wd)
 
 
 def truss(w, near):
-    """One side of the through truss: chords, posts and crossed diagonals."""
-    ss = [S_BRIDGE + k * PANEL for k in range(int(BRIDGE_LEN / PANEL) + 1)]
+    """One side of the through truss: chords, posts and crossed diagonals, with the
+    inclined end post rising from the abutment."""
     col = STEEL if near else STEEL_DARK
-    for a, b in zip(ss, ss[1:]):
+    top = panels[1:-1]
+    for a, b in zip(top, top[1:]):
         wd = max(0.6, 26 / depth(a, w))
-        seg(P(a, TRUSS_H, w), P(b, TRUSS_H, w), col, wd * 1.3)            # top chord
-        seg(P(a, -0.6, w), P(b, -0.6, w), col, wd * 1.5)                  # bottom chord
+        seg(P(a, TRUSS_H, w), P(b, TRUSS_H, w), col, wd * 1.4)            # top chord
         seg(P(a, -0.6, w), P(a, TRUSS_H, w), col, wd)                     # post
         seg(P(a, -0.6, w), P(b, TRUSS_H, w), col, wd * 0.8)               # diagonals
         seg(P(a, TRUSS_H, w), P(b, -0.6, w), col, wd * 0.55)
-    wd = max(0.6, 26 / depth(ss[-1], w))
-    seg(P(ss[-1], -0.6, w), P(ss[-1], TRUSS_H, w), col, wd)
-    # the inclined end post at the entrance
-    seg(P(S_END, -0.6, w), P(S_BRIDGE, TRUSS_H, w), col, max(0.8, 30 / depth(S_BRIDGE, w)) * 1.4)
-    seg(P(S_END, -0.6, w), P(S_BRIDGE, -0.6, w), col, max(0.8, 30 / depth(S_BRIDGE, w)) * 1.4)
+    wd = max(0.6, 26 / depth(top[-1], w))
+    seg(P(top[-1], -0.6, w), P(top[-1], TRUSS_H, w), col, wd)
+    for a, b in zip(panels, panels[1:]):                                  # bottom chord: a deep girder
+        face([P(a, -0.3, w), P(b, -0.3, w), P(b, -1.4, w), P(a, -1.4, w)], col)
+        if near:
+            seg(P(a, -0.3, w), P(b, -0.3, w), STEEL_LIGHT, max(0.5, 14 / depth(a, w)))
+    for a, b in ((panels[0], panels[1]), (panels[-1], panels[-2])):      # the end posts
+        seg(P(a, -0.6, w), P(b, TRUSS_H, w), col, max(0.8, 34 / depth(a, w)) * 1.4)
 
 
-# deck and piers
-face(flat(S_END, end, -0.5, -TRUSS_W, TRUSS_W, 30), "#3e4446")
-face(strip(S_END, end, -1.6, -0.5, TRUSS_W, 30), "#2e3436")
-for k in range(30, int(BRIDGE_LEN) + 1, 40):
-    s = S_BRIDGE + k
-    a, b = P(s, -1.6, TRUSS_W + 0.5), P(s, -10.0, TRUSS_W + 0.5)
-    c = P(s, -10.0, -TRUSS_W - 0.5)
-    wd = abs(b[0] - c[0])
-    add(f'<path d="{poly([(a[0], a[1]), (b[0], b[1]), (b[0] - wd * 0.7, b[1]), (a[0] - wd * 0.7, a[1])])}" fill="#8a857c"/>')
-    add(f'<path d="M{f(b[0] - wd * 0.7)},{f(b[1])} h{f(wd * 0.7)}" stroke="#d8ecf4" stroke-width="1" opacity="0.6"/>')
 truss(-TRUSS_W, near=False)
+# floor beams across the deck at every panel, and the stringers under the rails
+for a in panels:
+    face([P(a, -0.4, -TRUSS_W), P(a, -0.4, TRUSS_W), P(a, -0.85, TRUSS_W), P(a, -0.85, -TRUSS_W)], STEEL_DARK)
+    seg(P(a, -0.4, -TRUSS_W), P(a, -0.4, TRUSS_W), STEEL, max(0.4, 10 / depth(a)))
+for w in (0.9, -0.9):
+    face(strip(S_ABUT, END, -1.0, -0.15, w, 40), "#3a4446")
 # the top bracing between the two trusses
-for k in range(0, int(BRIDGE_LEN) + 1, int(PANEL)):
-    s = S_BRIDGE + k
-    seg(P(s, TRUSS_H, -TRUSS_W), P(s, TRUSS_H, TRUSS_W), STEEL_DARK, max(0.5, 18 / depth(s)))
-    if k + PANEL <= BRIDGE_LEN:
-        seg(P(s, TRUSS_H, -TRUSS_W), P(s + PANEL, TRUSS_H, TRUSS_W), STEEL_DARK, max(0.4, 10 / depth(s)))
-# portal frame over the entrance
-seg(P(S_BRIDGE, TRUSS_H - 1.6, -TRUSS_W), P(S_BRIDGE, TRUSS_H - 1.6, TRUSS_W), STEEL, 2.2)
+for a, b in zip(panels[1:-1], panels[2:-1]):
+    seg(P(a, TRUSS_H, -TRUSS_W), P(a, TRUSS_H, TRUSS_W), STEEL_DARK, max(0.5, 18 / depth(a)))
+    seg(P(a, TRUSS_H, -TRUSS_W), P(b, TRUSS_H, TRUSS_W), STEEL_DARK, max(0.4, 10 / depth(a)))
+
+# the portal bracing over the entrance
+p1 = panels[1]
+seg(P(p1, TRUSS_H - 1.6, -TRUSS_W), P(p1, TRUSS_H - 1.6, TRUSS_W), STEEL, 2.2)
 for k in range(4):
-    seg(P(S_BRIDGE, TRUSS_H - 1.6, -TRUSS_W + k * 1.8), P(S_BRIDGE, TRUSS_H, -TRUSS_W + (k + 1) * 1.8), STEEL, 1.2)
+    seg(P(p1, TRUSS_H - 1.6, -TRUSS_W + k * 1.8), P(p1, TRUSS_H, -TRUSS_W + (k + 1) * 1.8), STEEL, 1.2)
+
+# ---------------------------------------------------------------- the abutment near us, where the land ends
+# its top: the ballast of the line and a strip of grass out to its rough stone edge,
+# which widens back towards the shore behind us
+edge = [(S_ABUT, 4.3), (6.0, 4.6), (3.5, 5.0), (0.5, 5.5), (-3.0, 6.0)]
+top = [P(S_ABUT, -0.5, -3.0)] + [P(s, -0.5, w) for s, w in edge] + [P(-3.0, -0.5, -3.0)]
+face(top, "#6f8f40")
+add('<g id="abutment-edge" filter="url(#foliage)">')
+for k in range(34):
+    t = rng.uniform(0, len(edge) - 1.001)
+    i = int(t)
+    s = edge[i][0] + (edge[i + 1][0] - edge[i][0]) * (t - i)
+    w = edge[i][1] + (edge[i + 1][1] - edge[i][1]) * (t - i) - rng.uniform(0, 0.6)
+    x, y = P(s, -0.5, w)
+    sc = 60 / max(depth(s, w), 4)
+    add(f'<path d="{blob(x, y - sc * 0.2, sc * 0.9, sc * 0.5, 7, 0.3)}" '
+        f'fill="{rng.choice(["#9a917f", "#b1a894", "#857c6b"])}"/>')
+for k in range(10):
+    s, w = rng.uniform(-2, S_ABUT - 1), rng.uniform(3.0, 4.6)
+    x, y = P(s, -0.5, w)
+    sc = 50 / max(depth(s, w), 4)
+    add(f'<path d="{blob(x, y - sc * 0.4, sc * 1.2, sc * 0.6, 8, 0.3)}" '
+        f'fill="{rng.choice(["#5a8a3a", "#6a9a44", "#4f7d32"])}"/>')
+add("</g>")
+# the bridge seat: the dressed stone top of the abutment wall, where the trusses rest
+face([P(S_ABUT - 1.8, -0.45, 2.4), P(S_ABUT, -0.45, 2.4), P(S_ABUT, -0.45, 4.4), P(S_ABUT - 1.8, -0.45, 4.5)], STONE)
+seg(P(S_ABUT - 1.8, -0.45, 2.4), P(S_ABUT - 1.8, -0.45, 4.5), STONE_DARK, 1.0)
+face([P(S_ABUT - 0.9, -0.45, 3.1), P(S_ABUT, -0.45, 3.1), P(S_ABUT, -0.45, 4.1), P(S_ABUT - 0.9, -0.45, 4.1)], STEEL_DARK)
+face(flat(-3, S_ABUT, -0.3, -2.4, 2.4, 6), "#6d6760")      # the ballast up to the bridge
+face(strip(-3, S_ABUT, -0.5, -0.3, 2.4, 6), "#5f5a54")
+# the ties and the rails, on the abutment and on across the bridge
+for k in range(int((60 - 1) / 0.75)):
+    s = 1 + k * 0.75
+    seg(P(s, 0.05, 1.3), P(s, 0.05, -1.3), "#4e4236", max(0.5, 12 / depth(s)))
+for w in (0.72, -0.72):
+    pts = [P(s, 0.17, w) for s in range(-2, int(END), 3)]
+    line(pts, "#c9c6c0", 1)
 
 
 # ---------------------------------------------------------------- the cars ahead: two coaches and the locomotive
 def car(s0, s1, side_col, band, roof, loco=False):
     n = max(3, int((s1 - s0) / 3))
-    face(flat(s0, s1, 4.05, -HALF + 0.2, HALF - 0.2, n), roof)                         # roof (seen from a little below? no: level)
+    face(flat(s0, s1, 4.05, -HALF + 0.2, HALF - 0.2, n), roof)  # roof
     face(strip(s0, s1, 1.0, 4.0, HALF, n), side_col)
     face(strip(s0, s1, 0.2, 1.0, HALF - 0.2, n), "#1e2124")                             # running gear in shadow
     face(strip(s0, s1, 1.75, 2.05, HALF, n), band)
@@ -255,7 +319,7 @@ def car(s0, s1, side_col, band, roof, loco=False):
     face([P(s0, 1.2, 0.9), P(s0, 1.2, -0.9), P(s0, 3.7, -0.9), P(s0, 3.7, 0.9)], "#2a2c2e")
 
 
-# far truss, deck and piers are behind the train; the near truss is drawn after it
+# the piers, the deck and the far truss lie behind the train; the near truss is drawn after it
 car(54.2, 74.2, "#1d3560", "#1d3560", "#4a5560", loco=True)
 car(29.3, 53.8, "#c6ccd2", "#1f4f8a", "#9aa2aa")
 car(4.4, 28.9, "#c9cfd5", "#1f4f8a", "#9aa2aa")
