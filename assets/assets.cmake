@@ -32,8 +32,8 @@ qt_add_resources(quelbrano_lib "assets"
     assets/texts/form3-label8.txt
     assets/texts/form3-text4.txt
     assets/icons/quelbrano.ico
-    assets/fonts/LiberationSans-Regular.ttf
-    assets/fonts/LiberationSans-Bold.ttf
+    assets/fonts/QuelbranoSans-Regular.ttf
+    assets/fonts/QuelbranoSans-Bold.ttf
     assets/fonts/LibreFranklin-Bold.ttf
     assets/fonts/ArchivoNarrow-Bold.ttf
 )

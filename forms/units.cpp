@@ -53,7 +53,7 @@ void loadBundledFonts()
         if (fontconfigReady.valid())
             fontconfigReady.wait();
 #endif
-        for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
+        for (const char* file : {":/fonts/QuelbranoSans-Regular.ttf", ":/fonts/QuelbranoSans-Bold.ttf",
                                  ":/fonts/LibreFranklin-Bold.ttf", ":/fonts/ArchivoNarrow-Bold.ttf"})
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         return true;
@@ -78,8 +78,9 @@ QString substituteFamily(const QString& face)
         return QStringLiteral("Libre Franklin");
     if (face == QLatin1String("Franklin Gothic Medium Cond"))
         return QStringLiteral("Archivo Narrow");
-    // "MS Sans Serif" and "Arial Unicode MS": Liberation Sans has Arial's metrics.
-    return QStringLiteral("Liberation Sans");
+    // "MS Sans Serif" and "Arial Unicode MS": Quelbrano Sans, our subset of
+    // Liberation Sans (renamed, as its licence asks), has Arial's metrics.
+    return QStringLiteral("Quelbrano Sans");
 }
 
 int lineSpacing(const QFont& font)

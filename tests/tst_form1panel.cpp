@@ -133,7 +133,7 @@ private Q_SLOTS:
         Form1* f = app::form1();
         // "@Arial Unicode MS" reads as the upright face, in its bundled stand-in.
         const QFontInfo title(f->Label9->font());
-        QCOMPARE(title.family(), QString("Liberation Sans"));
+        QCOMPARE(title.family(), QString("Quelbrano Sans"));
         QCOMPARE(title.pixelSize(), 19);  // 14.25 points
         QVERIFY(title.bold());
         const QFontInfo railway(f->Text3->font());
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(railway.pixelSize(), 16);  // 12 points
         QVERIFY(railway.bold());
         const QFontInfo government(f->Text2->font());
-        QCOMPARE(government.family(), QString("Liberation Sans"));
+        QCOMPARE(government.family(), QString("Quelbrano Sans"));
         QCOMPARE(government.pixelSize(), 16);
     }
 

@@ -2,6 +2,9 @@
 // inner panel Capagondalbe on the government of Gondalbe.
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -351,13 +354,13 @@ private Q_SLOTS:
         QTest::newRow("Frame1") << "Frame1"
                                 << "Archivo Narrow" << 13;
         QTest::newRow("Label1") << "Label1"
-                                << "Liberation Sans" << 19;
+                                << "Quelbrano Sans" << 19;
         QTest::newRow("Label2") << "Label2"
-                                << "Liberation Sans" << 21;
+                                << "Quelbrano Sans" << 21;
         QTest::newRow("Capagondalbe") << "Capagondalbe"
-                                      << "Liberation Sans" << 19;
+                                      << "Quelbrano Sans" << 19;
         QTest::newRow("Text3") << "Text3"
-                               << "Liberation Sans" << 18;
+                               << "Quelbrano Sans" << 18;
     }
     void faces()
     {
@@ -365,8 +368,44 @@ private Q_SLOTS:
         QWidget* c = control(app::form3(), name.toLatin1().constData());
         QVERIFY(c);
         QTEST(c->font().family(), "family");
+        QTEST(QFontInfo(c->font()).family(), "family");  // the bundled face is the one drawn
         QTEST(c->font().pixelSize(), "pixels");
         QCOMPARE(c->font().weight(), QFont::Bold);
+    }
+
+    // A subset is a Modified Version under the fonts' licence (SIL OFL 1.1)
+    // and may not carry a Reserved Font Name: Liberation Sans reserves
+    // "Liberation", so its subsets go by a name of our own.
+    void bundledFontsCarryNoReservedName_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("regular") << ":/fonts/QuelbranoSans-Regular.ttf"
+                                 << "Quelbrano Sans";
+        QTest::newRow("bold") << ":/fonts/QuelbranoSans-Bold.ttf"
+                              << "Quelbrano Sans";
+        QTest::newRow("Libre Franklin") << ":/fonts/LibreFranklin-Bold.ttf"
+                                        << "Libre Franklin";
+        QTest::newRow("Archivo Narrow") << ":/fonts/ArchivoNarrow-Bold.ttf"
+                                        << "Archivo Narrow";
+    }
+    void bundledFontsCarryNoReservedName()
+    {
+        QFETCH(QString, file);
+        QFile font(file);
+        QVERIFY(font.open(QIODevice::ReadOnly));
+        const QByteArray data = font.readAll();
+        const int id = QFontDatabase::addApplicationFontFromData(data);
+        QVERIFY(id >= 0);
+        QTEST(QFontDatabase::applicationFontFamilies(id).value(0), "family");
+        QFontDatabase::removeApplicationFont(id);
+        // Nowhere in the font's names, in one-byte or in UTF-16 form.
+        const QString reserved("Liberation");
+        QVERIFY(!data.contains(reserved.toLatin1()));
+        QByteArray wide;
+        for (QChar c : reserved)
+            wide.append('\0').append(char(c.unicode()));
+        QVERIFY(!data.contains(wide));
     }
 
     // Archivo Narrow spaces its lines wider than the narrow Franklin face it
