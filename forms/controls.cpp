@@ -515,6 +515,10 @@ QTextEdit* textBox(QWidget* parent, const Def& def)
             format.setLineHeight(spacing, QTextBlockFormat::FixedHeight);
         all.mergeBlockFormat(format);
     }
+    // Each paragraph keeps its shaped text between layouts, so that a paint
+    // draws the lines without shaping them again.
+    for (QTextBlock block = t->document()->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     t->setLineWrapMode(QTextEdit::WidgetWidth);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(def.scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn
