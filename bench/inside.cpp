@@ -20,8 +20,10 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/sessionbus.h"
 #include "app/windows.h"
 #include "evaluation/form4.h"
+#include "forms/units.h"
 #include "forms/window.h"
 #include "lessons/form1.h"
 #include "lessons/form2.h"
@@ -192,6 +194,10 @@ QWidget* form3()
 int main(int argc, char* argv[])
 {
     clock_.start();
+    // As the program's own start: fontconfig reads its configuration on a
+    // thread while the application connects to the display.
+    app::leaveAbsentSessionBusAlone();
+    forms::prepareFonts();
     Application app(argc, argv);
     application = &app;
 
