@@ -135,6 +135,23 @@ qreal tabStop(const QFont& font)
     return *it;
 }
 
+// The pixels QPainter::drawRect(r) covers with a solid pen one pixel wide,
+// filled as four bars: the raster engine strokes an outline against every
+// rectangle of the region being painted, which costs a large frame dearly.
+void outline(QPainter& p, const QRect& r, const QColor& colour)
+{
+    if (r.width() < 0 || r.height() < 0) {
+        p.setPen(colour);
+        p.drawRect(r);
+        return;
+    }
+    const int w = r.width() + 1, h = r.height() + 1;
+    p.fillRect(r.x(), r.y(), w, 1, colour);
+    p.fillRect(r.x(), r.y() + h - 1, w, 1, colour);
+    p.fillRect(r.x(), r.y(), 1, h, colour);
+    p.fillRect(r.x() + w - 1, r.y(), 1, h, colour);
+}
+
 // The pictures are decoded on threads of their own and handed to the main
 // thread. glibc's malloc raises its threshold for giving large blocks a
 // mapping of their own each time such a block is freed, so that later
@@ -309,8 +326,7 @@ void Label::paintEvent(QPaintEvent*)
     QPainter p(this);
     QRect r = rect();
     if (border_) {
-        p.setPen(colour(system(WindowText)));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        outline(p, r.adjusted(0, 0, -1, -1), colour(system(WindowText)));
         r.adjust(1, 1, -1, -1);
     }
     p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : colour(system(GrayText)));
@@ -363,10 +379,8 @@ void Frame::paintEvent(QPaintEvent*)
     const int y = caption_.isEmpty() ? 0 : fm.height() / 2;
     // An etched line: dark outside, light inside.
     const QRect r = rect().adjusted(0, y, -1, -1);
-    p.setPen(colour(system(ButtonShadow)));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(colour(system(ButtonHighlight)));
-    p.drawRect(r.adjusted(1, 1, 0, 0));
+    outline(p, r.adjusted(0, 0, -1, -1), colour(system(ButtonShadow)));
+    outline(p, r.adjusted(1, 1, 0, 0), colour(system(ButtonHighlight)));
     if (!caption_.isEmpty()) {
         const QRect text(8, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
         p.fillRect(text, palette().color(QPalette::Window));
@@ -418,10 +432,8 @@ void ImageBox::paintEvent(QPaintEvent*)
         p.fillRect(area, window()->palette().color(QPalette::Window));
     else
         p.drawPixmap(area.topLeft(), picture_);
-    if (border_) {
-        p.setPen(colour(system(WindowText)));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (border_)
+        outline(p, rect().adjusted(0, 0, -1, -1), colour(system(WindowText)));
 }
 
 Shape::Shape(QWidget* parent, const Def& def)
