@@ -105,6 +105,34 @@ void setChoiceColours(QAbstractButton* button, const Def& def)
     button->setAutoFillBackground(def.back != Transparent);
 }
 
+// A raised face's bevel, or a pressed one's, as qDrawWinButton draws it with
+// those colours: two lines of each shade, filled as bars, which the raster
+// engine paints much faster than the polylines qDrawWinButton strokes. A face
+// too small for the inner lines is left to qDrawWinButton.
+void drawBevel(QPainter& p, const QRect& r, bool down)
+{
+    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (w <= 4 || h <= 4) {
+        qDrawWinButton(&p, r, bevelPalette(), down);
+        return;
+    }
+    const QPalette palette = bevelPalette();
+    const QColor light = palette.color(QPalette::Light), shadow = palette.color(QPalette::Shadow);
+    const QColor face = palette.color(QPalette::Button), dark = palette.color(QPalette::Dark);
+    const QColor& outerTopLeft = down ? shadow : light;
+    const QColor& outerBottomRight = down ? light : shadow;
+    const QColor& innerTopLeft = down ? dark : face;
+    const QColor& innerBottomRight = down ? face : dark;
+    p.fillRect(x, y, 1, h - 1, outerTopLeft);
+    p.fillRect(x, y, w - 1, 1, outerTopLeft);
+    p.fillRect(x, y + h - 1, w, 1, outerBottomRight);
+    p.fillRect(x + w - 1, y, 1, h, outerBottomRight);
+    p.fillRect(x + 1, y + 1, 1, h - 3, innerTopLeft);
+    p.fillRect(x + 1, y + 1, w - 3, 1, innerTopLeft);
+    p.fillRect(x + 1, y + h - 2, w - 2, 1, innerBottomRight);
+    p.fillRect(x + w - 2, y + 1, 1, h - 2, innerBottomRight);
+}
+
 // An option button or a check box: its indicator at the left, centred in
 // height, and its caption wrapped beside it; grey when disabled.
 void paintChoice(QAbstractButton* button, WrappedText& caption, QStyleOptionButton& option,
@@ -294,7 +322,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, face_);
-    qDrawWinButton(&p, r, bevelPalette(), isDown());
+    drawBevel(p, r, isDown());
     QRect text = r.adjusted(4, 4, -4, -4);
     if (isDown())
         text.translate(1, 1);
