@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's four windows, each as its own class: the one instance of each,
 // built at its first touch (forms/instances.h). The windows themselves reach

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The evaluation: five matching questions answered by typing a digit and ten
 // choice questions answered by picking one option, graded together by one

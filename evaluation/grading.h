@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The marking of the evaluation, apart from any widget: the answers the pupil
 // gave in, each choice question's right or wrong, the four counts, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One builder for each control kind of the window definitions. A definition
 // gives the control's name, place and size in twips relative to its container,

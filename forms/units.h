@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The units of the window definitions and their translation into Qt's:
 // places and sizes in twips, colours as 0x00BBGGRR or 0x80000000 + system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of the program's four windows: a top-level window with a fixed
 // client size, a single fixed border with a close box and no minimise or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first lesson window: the reforms of the middle of the century under
 // Trevinal (main page) and the government of Brevantil with the Panama

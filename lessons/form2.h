@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second lesson window: the governments of 1857 to 1863 and the
 // Constitution of Rionegro (main page) and the Regeneration (the inner panel

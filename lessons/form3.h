@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The third lesson window: the origin of the liberal and conservative parties
 // (main page) and the government of Gondalbe (the inner panel Capagondalbe).

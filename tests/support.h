@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the GUI tests share: starting the program as main() does, ending it
 // between tests, finding controls by name and answering the message box as a

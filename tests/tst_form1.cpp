@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first lesson window's main page: its start state, the monitoring swap,
 // the way to the panel and to the evaluation, the exit, its content and look.
 #include <QRegularExpression>

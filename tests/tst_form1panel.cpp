@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first lesson window's inner panel: what it shows when opened, the
 // railway picture cycle, the monitoring questions, its ways to the main page,
 // to the second window and to the evaluation, the exit, its content and look.

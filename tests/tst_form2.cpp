@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second lesson window: its main page and the panel Capa1 with its
 // monitoring reveal, the ways out of both pages, the caption change, the
 // focus order, the content and the look.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The third lesson window: its main page on the origin of the parties and its
 // inner panel Capagondalbe on the government of Gondalbe.
 #include <QAbstractTextDocumentLayout>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation window: the instructions at the first opening, the fifteen
 // questions, the grading with its marks, counts, percentage and verdict, the
 // lock, and "Regresa" with its reset. Driven through the real widgets, from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application frame: start-up, the one instance of each window, the
 // window defaults, the message box and the end of the program.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marking apart from the window: answers in, each choice question's mark,
 // the four counts, the percentage text and the verdict out; the percentage
 // text under a decimal comma and a decimal point, and the verdict sentence

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's windows to PNG files, as the pupil sees them at their
 // first showing, each lesson window again with its inner panel open, and the
 // evaluation once more after a grading:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form1-image1.svg: a watercolour of the Chorographic Commission's camp
 in a forest clearing at Yarumito: tents, a fire, baggage and men at work.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form1-image2.svg: a hand-coloured print, in the manner of the nineteenth
 century, of a scene of slavery near a plantation house.
 

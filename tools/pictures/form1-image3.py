@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form1-image3.svg: an old engraving of the Panama railway in its first
 years: an early steam locomotive burning wood, its tender and a coach, passing
 among palm trees, with workmen beside the track, and the railway's name

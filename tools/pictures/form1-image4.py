@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form1-image4.svg: an illustration in the spirit of a colour photograph of
 today's Panama railway: a passenger train (a diesel locomotive and four coaches)
 running along an embankment by the water, with a container ship passing behind.

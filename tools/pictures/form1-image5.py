@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form1-image5.svg: an illustration in the spirit of a colour photograph taken
 from a coach of today's Panama railway, looking forward along the train as it
 curves onto a steel truss bridge over the water.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form1-image6.svg: an illustration in the spirit of a colour photograph of a
 station of today's Panama railway: a platform under its canopy beside a
 passenger coach, travellers with their luggage, a conductor at the coach door

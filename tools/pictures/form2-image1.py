@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form2-image1.svg: a black-and-white studio photograph of an elderly
 man of the 1860s standing in a frock coat, his left arm resting on an urn on
 a pedestal, a cane in his right hand, before a painted backdrop."""

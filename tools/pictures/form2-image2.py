@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form2-image2.svg: the coat of arms of the United States of Colombia.
 
 A red oval band carries the name of the country along its top and nine stars

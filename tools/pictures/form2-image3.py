@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form2-image3.svg: the flag of the United States of Colombia
 (yellow band of half the height over a blue and a red band of a quarter
 each, with a blue oval of nine white stars ringed in red in the middle)."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form2-image4.svg: a colour photograph of dolls set out as a
 nineteenth-century classroom: the teacher stands behind her desk before the
 blackboard and a shelf, three pupils sit at their school desks in front of her,

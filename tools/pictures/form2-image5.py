@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form2-image5.svg: a colour photograph of the brick front of the
 Iglesia de San Francisco in Cali, with its Mudéjar bell tower, seen across
 the paved square with flagpoles and passers-by, under a tropical sky with

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form2-image6.svg: a black-and-white studio portrait, head and
 shoulders, of a bearded man in a dark coat (an unnamed sitter of the 1880s).
 Hair and beard are drawn as many fine strokes; the whole picture gets the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form3-image1.svg: a pen-and-wash drawing of a peasant with his hoe,
 a priest in his cassock and a landowner in a white suit talking in a field,
 with a hacienda, a village church and the Andes behind them.

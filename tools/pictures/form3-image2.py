@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form3-image2.svg: a peasant woman selling roses, painted in the
 manner of a nineteenth-century oil painting (warm earth palette, soft
 modelling, visible brushwork and canvas weave), signed by Pastoval.

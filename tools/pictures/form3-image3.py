@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form3-image3.svg: the modest country house where Esbardo was born,
 in a photographic spirit: whitewashed adobe walls, a clay-tile roof over a
 veranda on wooden posts, wooden doors and barred windows, green hills behind.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes form3-image4.svg: "EL PEON Y EL CAPATAZ", a farmhand and his foreman
 by a cane field of a hacienda, painted in the manner of a nineteenth-century
 oil painting (low evening light, dark earth palette, brushwork and canvas),

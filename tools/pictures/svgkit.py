@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small pieces shared by the scripts that write the pictures of the lesson windows.
 
 Each formN-imageM.py in this folder writes one SVG beside itself; what they have
