@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's windows to PNG files, as the pupil sees them at their
-// first showing, each lesson window again with its inner panel open, and the
-// evaluation once more after a grading:
+// first showing, each lesson window again with its inner panel open, the
+// evaluation's instructions box, and the evaluation once more after a grading:
 //   snapshot <folder>
 // Run it with QT_QPA_PLATFORM=offscreen to need no display.
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/windows.h"
@@ -39,13 +42,22 @@ void snapshot(forms::Window* window, const QString& folder)
     window->hide();
 }
 
-// Dismisses the message box that comes up next (the evaluation's
-// instructions, at its first opening), as the pupil would.
-void answerNextMessageBox()
+// Renders the message box that comes up next (the evaluation's
+// instructions, at its first opening), and the screen with it in its place,
+// then dismisses it as the pupil would.
+void answerNextMessageBox(const QString& folder)
 {
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+    QTimer::singleShot(0, [folder] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            save(box, folder, QStringLiteral("messagebox"));
+            QImage screen(box->screen()->geometry().size(), QImage::Format_RGB32);
+            screen.fill(Qt::black);
+            QPainter(&screen).drawPixmap(box->geometry().topLeft(), box->grab());
+            const QString path = QDir(folder).filePath(QStringLiteral("messagebox-screen.png"));
+            screen.save(path);
+            qInfo("%s", qPrintable(path));
             box->accept();
+        }
     });
 }
 
@@ -82,7 +94,7 @@ int main(int argc, char* argv[])
     snapshot(app::form1(), folder);
     snapshot(app::form2(), folder);
     snapshot(app::form3(), folder);
-    answerNextMessageBox();
+    answerNextMessageBox(folder);
     snapshot(app::form4(), folder);
     snapshotGraded(app::form4(), folder);
     return 0;
