@@ -11,9 +11,12 @@ namespace forms {
 
 void messageBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::NoButton);
     box.setObjectName(QStringLiteral("messageBox"));
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    // A button of our own rather than Qt's standard OK, which takes the
+    // desktop's icon theme's OK icon where the desktop has one: the box looks
+    // the same on every machine, and no icon theme is searched.
+    box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     box.exec();
 }
 

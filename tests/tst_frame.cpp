@@ -176,6 +176,50 @@ private Q_SLOTS:
         QCOMPARE(seen.text, QString("texto"));
         QCOMPARE(seen.button, QString("Aceptar"));
     }
+
+    // Each way a pupil has of dismissing the box dismisses it, and the
+    // program goes on.
+    void messageBoxIsDismissedByEachWay_data()
+    {
+        QTest::addColumn<int>("key");  // 0: the close box; -1: a click on the button
+        QTest::newRow("click") << -1;
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("close box") << 0;
+    }
+
+    void messageBoxIsDismissedByEachWay()
+    {
+        QFETCH(int, key);
+        bool shown = false, stayed = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = true;
+            auto* button = box->findChild<QPushButton*>();
+            // Keys go to the button, which has the focus once the box is active.
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : button;
+            if (key == -1)
+                QTest::mouseClick(button, Qt::LeftButton);
+            else if (key == 0)
+                box->close();
+            else
+                QTest::keyClick(focus, Qt::Key(key));
+            // A box that stays is closed here, so that the test fails rather
+            // than waits for ever.
+            QTimer::singleShot(0, box, [&, box] {
+                stayed = true;
+                box->done(0);
+            });
+        });
+        forms::messageBox("texto");
+        QVERIFY(shown);
+        QVERIFY(!stayed);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
 };
 
 QTEST_MAIN(TestFrame)
