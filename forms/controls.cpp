@@ -444,6 +444,15 @@ void ImageBox::showEvent(QShowEvent* event)
     Clickable::showEvent(event);
 }
 
+void ImageBox::releasePicture()
+{
+    if (decoding_.valid())
+        decoding_.wait();
+    decoding_ = {};
+    picture_ = QPixmap();
+    decodedFor_ = QSize();
+}
+
 void ImageBox::paintEvent(QPaintEvent*)
 {
     const QSize size = drawnSize();

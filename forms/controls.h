@@ -162,6 +162,9 @@ class ImageBox : public Clickable<QWidget> {
     Q_OBJECT
 public:
     ImageBox(QWidget* parent, const Def& def);
+    // Gives back the decoded picture; the box decodes it again when it is
+    // next shown.
+    void releasePicture();
 
 Q_SIGNALS:
     void clicked();

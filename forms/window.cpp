@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "forms/accessible.h"
+#include "forms/controls.h"
 #include "forms/program.h"
 #include "forms/units.h"
 
@@ -40,11 +41,14 @@ void Window::setVisible(bool visible)
         home_ = pos();
     }
     QWidget::setVisible(visible);
-    if (!visible && testAttribute(Qt::WA_WState_Created)) {
-        // A hidden window gives back its picture of itself on the screen (as
-        // large as the window, in the display's shared memory) and its
-        // native window; showing it again paints it anew. After the event at
-        // hand, which may be on its way through that native window.
+    if (!visible && !kept_) {
+        // A hidden window gives back its decoded pictures, its picture of
+        // itself on the screen (as large as the window, in the display's
+        // shared memory) and its native window; showing it again decodes and
+        // paints it anew. The native window after the event at hand, which
+        // may be on its way through it.
+        for (ImageBox* box : findChildren<ImageBox*>())
+            box->releasePicture();
         QTimer::singleShot(0, this, [this] {
             if (!isVisible() && testAttribute(Qt::WA_WState_Created))
                 destroy();

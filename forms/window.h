@@ -23,6 +23,12 @@ public:
     virtual void onLoad() {}
 
 protected:
+    // The window the pupil comes back to from every other one keeps, while
+    // hidden, its native window, its picture of itself on the screen and its
+    // decoded pictures, so that it shows again at once. Any other window gives
+    // them back when it is hidden, and makes them anew when shown again.
+    void keepWhileHidden() { kept_ = true; }
+
     // The window's keyboard order: Tab moves along it over the controls that
     // are visible and enabled; the first of them has the focus when the
     // window shows for the first time.
@@ -34,6 +40,7 @@ protected:
 private:
     bool placed_ = false;
     bool focused_ = false;
+    bool kept_ = false;
     QPoint home_;
     QList<QWidget*> order_;
 };

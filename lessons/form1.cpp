@@ -17,6 +17,8 @@ Form1::Form1()
     : Window("Form1", "Aplicativo de historia en el grado quinto de la Institución educativa Bermeloro", 0x0080C0FF,
              16695, 10995)
 {
+    // The start window: every way home leads back here.
+    keepWhileHidden();
     buildPanel();
     buildMainPage();
     setKeyboardOrder({Text1, Command1, Command2, Command3, Command4, Text2, Command5, Command6, Command7, Command8,

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "forms/controls.h"
+#include "forms/instances.h"
 #include "forms/window.h"
 #include "lessons/form1.h"
 #include "support.h"
@@ -66,6 +67,26 @@ private Q_SLOTS:
                                    .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                    .convertToFormat(QImage::Format_RGB32);
         QVERIFY2(largestDifference(drawn, picture) <= 24, "the picture drawn is not the stored one");
+    }
+
+    // A window other than the start window gives back its decoded pictures
+    // when hidden; shown again, it draws them as before.
+    void picturesDrawnAgainWhenTheirWindowComesBack()
+    {
+        QVERIFY(startProgram());
+        Form1* f1 = app::form1();
+        click(f1->Command2);
+        click(f1->Command6);
+        QWidget* f2 = forms::window("Form2");
+        QVERIFY(QTest::qWaitForWindowExposed(f2));
+        auto* shield = control(f2, "Image2");
+        const QImage first = shield->grab().toImage();
+        QVERIFY(!allOf(first, QColor(0xC0, 0xFF, 0xC0)));
+        click(control(f2, "Command3"));  // "VOLVER", to the first window
+        QVERIFY(!f2->isVisible());
+        click(f1->Command6);  // "seguir", to the second again
+        QVERIFY(QTest::qWaitForWindowExposed(f2));
+        QCOMPARE(shield->grab().toImage(), first);
     }
 
     // A caption that changes is laid out and drawn anew, exactly as a label
