@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -86,7 +85,7 @@ int main(int argc, char* argv[])
         qsizetype kept = 0;
         for (int r = 0; r < runs; ++r) {
             Form4* w = openEvaluation();
-            QLineEdit* box = w->findChild<QLineEdit*>(QStringLiteral("Text2"));
+            forms::LineBox* box = w->findChild<forms::LineBox*>(QStringLiteral("Text2"));
             QApplication::clipboard()->setText(QString(size, QLatin1Char('1')));
             box->setFocus();
             QApplication::processEvents();

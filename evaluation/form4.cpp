@@ -397,7 +397,7 @@ void Form4::onLoad()
 void Form4::onValidarClick()
 {
     grading::Answers answers;
-    const QLineEdit* matching[] = {Text1, Text2, Text3, Text4, Text5};
+    const LineBox* matching[] = {Text1, Text2, Text3, Text4, Text5};
     for (std::size_t i = 0; i < answers.matching.size(); ++i)
         answers.matching[i] = matching[i]->text();
     for (std::size_t g = 0; g < questions_.size(); ++g)

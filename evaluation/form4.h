@@ -20,9 +20,9 @@ public:
     Form4();
 
     // Results block
-    QLineEdit* RC;
-    QLineEdit* RI;
-    QLineEdit* pr;
+    forms::LineBox* RC;
+    forms::LineBox* RI;
+    forms::LineBox* pr;
     forms::CommandButton* SALIR;
     forms::CommandButton* validar;
     forms::CommandButton* Command1;
@@ -49,11 +49,11 @@ public:
     forms::Label *P6C, *P6I, *P7C, *P7I, *P8C, *P8I, *P9C, *P9I, *P10C, *P10I;
 
     // Matching questions
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QLineEdit* Text5;
+    forms::LineBox* Text1;
+    forms::LineBox* Text2;
+    forms::LineBox* Text3;
+    forms::LineBox* Text4;
+    forms::LineBox* Text5;
 
     // The evaluation's counts. While "CALIFICAR" is enabled (not graded) all
     // four are 0.

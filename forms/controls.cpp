@@ -16,7 +16,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
-#include <QValidator>
 #include <limits>
 #include <type_traits>
 
@@ -28,36 +27,6 @@ QColor colourOr(quint32 value, quint32 fallback)
 {
     return colour(value == Default || value == Transparent ? fallback : value);
 }
-
-// Keeps the first characters of a text box's text up to a number of
-// characters (code points): a character outside the Basic Multilingual Plane,
-// two UTF-16 units, is kept whole or not at all, and a lone half of a
-// surrogate pair is never kept.
-class CharacterLimit : public QValidator {
-public:
-    CharacterLimit(int characters, QObject* parent) : QValidator(parent), characters_(characters) {}
-
-    State validate(QString& input, int& pos) const override
-    {
-        qsizetype end = 0;
-        for (int n = 0; n < characters_ && end < input.size(); ++n) {
-            if (!input[end].isSurrogate())
-                end += 1;
-            else if (input[end].isHighSurrogate() && end + 1 < input.size() && input[end + 1].isLowSurrogate())
-                end += 2;
-            else
-                break;
-        }
-        if (end < input.size()) {
-            input.truncate(end);
-            pos = qMin(pos, int(end));
-        }
-        return Acceptable;
-    }
-
-private:
-    int characters_;
-};
 
 // Names the control, sets its place, font and visibility, and stacks it below
 // the controls built before it in the same container.
@@ -586,25 +555,17 @@ QTextEdit* textBox(QWidget* parent, const Def& def)
     return t;
 }
 
-QLineEdit* lineBox(QWidget* parent, const Def& def)
+LineBox* lineBox(QWidget* parent, const Def& def)
 {
-    auto* t = new QLineEdit(def.caption, parent);
+    auto* t = new LineBox(def.caption, parent);
     QPalette p = t->palette();
     p.setColor(QPalette::Base, colourOr(def.back, system(WindowBackground)));
     p.setColor(QPalette::Active, QPalette::Text, colourOr(def.fore, system(WindowText)));
     p.setColor(QPalette::Inactive, QPalette::Text, colourOr(def.fore, system(WindowText)));
     p.setColor(QPalette::Disabled, QPalette::Text, colour(system(GrayText)));
     t->setPalette(p);
-    if (def.maxLength > 0) {
-        // Room for each character to be a surrogate pair; the limit itself
-        // counts characters.
-        t->setMaxLength(2 * def.maxLength);
-        t->setValidator(new CharacterLimit(def.maxLength, t));
-    } else {
-        t->setMaxLength(std::numeric_limits<int>::max());  // Qt's default cuts a line at 32767
-    }
+    t->setCharacterLimit(def.maxLength);
     t->setFrame(def.border != Border::None);
-    t->setTextMargins(0, 0, 0, 0);
     return place(t, def);
 }
 

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -21,6 +20,7 @@
 #include <future>
 #include <memory>
 
+#include "forms/linebox.h"
 #include "forms/units.h"
 
 namespace forms {
@@ -256,7 +256,7 @@ Line* line(QWidget* parent, const Def& def);
 QTextEdit* textBox(QWidget* parent, const Def& def);
 // A single-line text box. Disabled, it draws its text in the usual grey of
 // disabled text rather than in its own text colour.
-QLineEdit* lineBox(QWidget* parent, const Def& def);
+LineBox* lineBox(QWidget* parent, const Def& def);
 OptionButton* optionButton(QWidget* parent, const Def& def);
 QCheckBox* checkBox(QWidget* parent, const Def& def);
 

@@ -49,14 +49,14 @@ QList<QRadioButton*> options(Form4* w)
     return all;
 }
 
-QList<QLineEdit*> boxes(Form4* w)
+QList<forms::LineBox*> boxes(Form4* w)
 {
     return {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5};
 }
 
 // Types into a box as the pupil does: keys for Latin letters and digits,
 // the input method for other scripts.
-void type(QLineEdit* box, const QString& text)
+void type(forms::LineBox* box, const QString& text)
 {
     bool latin = true;
     for (QChar c : text)
@@ -67,6 +67,24 @@ void type(QLineEdit* box, const QString& text)
         QInputMethodEvent event;
         event.setCommitString(text);
         QApplication::sendEvent(box, &event);
+    }
+}
+
+// Drives a box with steps as the pupil makes them: "type:<text>" types it
+// (keys, or the input method for other scripts), "clip:<text>" puts the text
+// on the clipboard, and anything else is a key with its modifiers, as
+// QKeySequence writes it ("Shift+Left", "Ctrl+Z").
+void drive(forms::LineBox* box, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step.startsWith("type:")) {
+            type(box, step.mid(5));
+        } else if (step.startsWith("clip:")) {
+            QApplication::clipboard()->setText(step.mid(5));
+        } else {
+            const QKeyCombination key = QKeySequence::fromString(step)[0];
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+        }
     }
 }
 
@@ -123,9 +141,9 @@ class TestForm4 : public QObject {
             QVERIFY2(o->isEnabled(), qPrintable(o->objectName()));
         }
         QCOMPARE(visibleMarks(w), QStringList());
-        for (QLineEdit* box : boxes(w))
+        for (forms::LineBox* box : boxes(w))
             QCOMPARE(box->text(), QString());
-        for (QLineEdit* box : {w->RC, w->RI, w->pr})
+        for (forms::LineBox* box : {w->RC, w->RI, w->pr})
             QCOMPARE(box->text(), QString());
         for (QLabel* l : {w->Label38, w->Label39, w->Label40, w->Label41, w->Label42})
             QCOMPARE(l->text(), QString());
@@ -305,7 +323,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         Form4* w = open();
-        auto* b = control<QLineEdit>(w, qPrintable(box));
+        auto* b = control<forms::LineBox>(w, qPrintable(box));
         type(b, typed);
         QCOMPARE(b->text(), kept);
     }
@@ -345,12 +363,151 @@ private Q_SLOTS:
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
         Form4* w = open();
-        auto* b = control<QLineEdit>(w, qPrintable(box));
+        auto* b = control<forms::LineBox>(w, qPrintable(box));
         QApplication::clipboard()->setText(pasted);
         b->setFocus();
         QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(b->text().size(), kept.size());
         QCOMPARE(b->text(), kept);
+    }
+
+    // Editing with the keys, as QLineEdit edits: each row's steps, then the
+    // text, the cursor and the selection the pupil sees.
+    void editingKeys_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("selected");
+        const QString e = QString::fromUtf8("e\xCC\x81");  // e and a combining acute: one character shown
+        const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");  // thumb and skin tone
+        QTest::newRow("Backspace takes the emoji whole")
+            << "Text2" << QStringList{"type:1" + emoji, "Backspace"} << "1" << 1 << "";
+        QTest::newRow("Backspace takes one code point")
+            << "Text2" << QStringList{"type:" + e, "Backspace"} << "e" << 1 << "";
+        QTest::newRow("Backspace takes the skin tone alone")
+            << "Text4" << QStringList{"type:" + thumb, "Backspace"} << thumb.left(2) << 2 << "";
+        QTest::newRow("Delete takes the accented letter whole")
+            << "Text2" << QStringList{"type:" + e + "1", "Home", "Delete"} << "1" << 0 << "";
+        QTest::newRow("Delete takes the thumb with its tone")
+            << "Text5" << QStringList{"type:" + thumb + "2", "Home", "Delete"} << "2" << 0 << "";
+        QTest::newRow("Right steps over the accented letter")
+            << "Text2" << QStringList{"type:" + e + "1", "Home", "Right"} << e + "1" << 2 << "";
+        QTest::newRow("Left steps over the emoji")
+            << "Text2" << QStringList{"type:1" + emoji, "Left"} << "1" + emoji << 1 << "";
+        QTest::newRow("selection replaced by a digit")
+            << "Text2" << QStringList{"type:12345", "Shift+Left", "Shift+Left", "9"} << "1239" << 4 << "";
+        QTest::newRow("Shift+Home selects to the start")
+            << "Text4" << QStringList{"type:123", "Left", "Shift+Home"} << "123" << 0 << "12";
+        QTest::newRow("Ctrl+A, then a digit") << "Text5" << QStringList{"type:123", "Ctrl+A", "7"} << "7" << 1 << "";
+        QTest::newRow("Ctrl+A, then Delete") << "Text2" << QStringList{"type:123", "Ctrl+A", "Delete"} << "" << 0 << "";
+        // As on Windows, and on the offscreen platform the tests run on.
+        QTest::newRow("Right after a selection moves on from the cursor")
+            << "Text2" << QStringList{"type:123", "Home", "Shift+Right", "Shift+Right", "Right"} << "123" << 3 << "";
+        QTest::newRow("Ctrl+Right by word")
+            << "Text2" << QStringList{"type:12 34 5", "Home", "Ctrl+Right"} << "12 34 5" << 3 << "";
+        QTest::newRow("Ctrl+Shift+Left selects a word")
+            << "Text2" << QStringList{"type:12 34", "Ctrl+Shift+Left"} << "12 34" << 3 << "34";
+        QTest::newRow("Ctrl+Backspace takes a word")
+            << "Text4" << QStringList{"type:12 34", "Ctrl+Backspace"} << "12 " << 3 << "";
+        QTest::newRow("typing undone at once") << "Text2" << QStringList{"type:123", "Ctrl+Z"} << "" << 0 << "";
+        QTest::newRow("a move parts two typings")
+            << "Text2" << QStringList{"type:12", "Left", "type:3", "Ctrl+Z"} << "12" << 1 << "";
+        QTest::newRow("undo brings back the selection typed over")
+            << "Text2" << QStringList{"type:12345", "Shift+Left", "Shift+Left", "type:9", "Ctrl+Z"} << "12345" << 3
+            << "45";
+        QTest::newRow("backspaces undone at once")
+            << "Text4" << QStringList{"type:1234", "Backspace", "Backspace", "Ctrl+Z"} << "1234" << 4 << "";
+        QTest::newRow("undo, then redo") << "Text2" << QStringList{"type:12", "Ctrl+Z", "Ctrl+Shift+Z"} << "12" << 2
+                                         << "";
+        QTest::newRow("a paste undone apart from the typing")
+            << "Text2" << QStringList{"clip:45", "type:12", "Ctrl+V", "Ctrl+Z"} << "12" << 2 << "";
+        QTest::newRow("Shift+Insert pastes")
+            << "Text5" << QStringList{"clip:45", "type:1", "Shift+Ins"} << "145" << 3 << "";
+        QTest::newRow("Ctrl+X cuts the selection")
+            << "Text2" << QStringList{"type:123", "Shift+Left", "Ctrl+X", "End", "Ctrl+V"} << "123" << 3 << "";
+        QTest::newRow("Text1: a second digit is not kept") << "Text1" << QStringList{"type:3", "4"} << "3" << 1 << "";
+        QTest::newRow("Text1: typed over its digit")
+            << "Text1" << QStringList{"type:3", "Ctrl+A", "4"} << "4" << 1 << "";
+        QTest::newRow("Text3: an emoji, Backspace")
+            << "Text3" << QStringList{"type:" + emoji, "Backspace"} << "" << 0 << "";
+    }
+    void editingKeys()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QString, selected);
+        Form4* w = open();
+        auto* b = control<forms::LineBox>(w, qPrintable(box));
+        b->setFocus();
+        drive(b, steps);
+        QCOMPARE(b->text(), text);
+        QCOMPARE(b->cursorPosition(), cursor);
+        QCOMPARE(b->selectedText(), selected);
+    }
+
+    // A line of a mebibyte is kept whole, and the box shows its end, the
+    // cursor after it, as a box holding only its last characters shows them.
+    // (Glyphs sit at fractions of a pixel, kept in 64ths: lines whose lengths
+    // differ by a multiple of 64 characters draw their ends alike.)
+    void aLongLineShowsItsEnd()
+    {
+        Form4* w = open();
+        const QString end = QStringLiteral("2345678");
+        const QString line = QString((1 << 20) - end.size(), QLatin1Char('1')) + end;
+        QApplication::clipboard()->setText(line);
+        w->Text2->setFocus();
+        QTest::keyClick(w->Text2, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->Text2->text().size(), line.size());
+        QCOMPARE(w->Text2->text(), line);
+        QCOMPARE(w->Text2->cursorPosition(), line.size());
+        const QImage atEnd = w->Text2->grab().toImage();
+        w->Text4->setFocus();
+        type(w->Text4, line.right(64));
+        w->Text2->setFocus();
+        QTest::keyClick(w->Text2, Qt::Key_1);
+        QTest::keyClick(w->Text2, Qt::Key_Backspace);
+        QCOMPARE(w->Text2->grab().toImage(), atEnd);
+        w->Text4->setFocus();
+        QCOMPARE(w->Text4->grab().toImage(), atEnd);
+        // At its start the box shows other digits.
+        QTest::keyClick(w->Text4, Qt::Key_Home);
+        QVERIFY(w->Text4->grab().toImage() != atEnd);
+        w->Text2->setFocus();
+        QTest::keyClick(w->Text2, Qt::Key_Home);
+        QCOMPARE(w->Text2->cursorPosition(), 0);
+        QTest::keyClick(w->Text2, Qt::Key_End);
+        QCOMPARE(w->Text2->grab().toImage(), atEnd);
+    }
+
+    // The mouse places the cursor where it is pressed, a drag selects, a
+    // double click selects the word.
+    void mousePlacesTheCursor()
+    {
+        Form4* w = open();
+        forms::LineBox* b = w->Text2;
+        b->setFocus();
+        type(b, "12");
+        const int y = b->height() / 2;
+        const int start = 1 + 2;  // the frame, then the margin before the text
+        const int one = b->fontMetrics().horizontalAdvance(QLatin1Char('1'));
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(start, y));
+        QCOMPARE(b->cursorPosition(), 0);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(start + one, y));
+        QCOMPARE(b->cursorPosition(), 1);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 2, y));
+        QCOMPARE(b->cursorPosition(), 2);
+        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(start, y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + one, y), b->mapToGlobal(QPointF(start + one, y)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(start + one, y));
+        QCOMPARE(b->selectedText(), QString("1"));
+        QTest::mouseDClick(b, Qt::LeftButton, {}, QPoint(start, y));
+        QCOMPARE(b->selectedText(), QString("12"));
     }
 
     void aVeryLongPasteIsKeptWholeAndIsAWrongAnswer()

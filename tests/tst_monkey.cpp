@@ -21,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -112,9 +111,9 @@ QLabel* mark(Form4* w, int group, bool right)
     return named<QLabel>(w, QStringLiteral("P%1%2").arg(group).arg(right ? 'C' : 'I'));
 }
 
-QLineEdit* box(Form4* w, int n)
+forms::LineBox* box(Form4* w, int n)
 {
-    return named<QLineEdit>(w, QStringLiteral("Text%1").arg(n));
+    return named<forms::LineBox>(w, QStringLiteral("Text%1").arg(n));
 }
 
 Answers answersOn(Form4* w)
@@ -520,11 +519,12 @@ private:
                     .arg(shortText(box(f, n)->text()));
 
         const grading::Counts c = counters(f);
-        const QString results = QStringList{named<QLineEdit>(f, "RC")->text(),   named<QLineEdit>(f, "RI")->text(),
-                                            named<QLineEdit>(f, "pr")->text(),   named<QLabel>(f, "Label38")->text(),
-                                            named<QLabel>(f, "Label39")->text(), named<QLabel>(f, "Label40")->text(),
-                                            named<QLabel>(f, "Label41")->text(), named<QLabel>(f, "Label42")->text()}
-                                    .join('|');
+        const QString results =
+            QStringList{named<forms::LineBox>(f, "RC")->text(), named<forms::LineBox>(f, "RI")->text(),
+                        named<forms::LineBox>(f, "pr")->text(), named<QLabel>(f, "Label38")->text(),
+                        named<QLabel>(f, "Label39")->text(),    named<QLabel>(f, "Label40")->text(),
+                        named<QLabel>(f, "Label41")->text(),    named<QLabel>(f, "Label42")->text()}
+                .join('|');
         const QString figures = QStringLiteral("%1 %2 %3 %4")
                                     .arg(c.totalCorrect)
                                     .arg(c.totalIncorrect)
