@@ -93,7 +93,7 @@ void LineBox::setCharacterLimit(int characters)
 {
     limit_ = qMax(0, characters);
     if (limit_)
-        setTextInternal(text_, false);
+        setText(text_);
 }
 
 void LineBox::setFrame(bool frame)
@@ -140,11 +140,6 @@ int LineBox::selectionEnd() const
 
 void LineBox::setText(const QString& text)
 {
-    setTextInternal(text, false);
-}
-
-void LineBox::setTextInternal(const QString& text, bool edited)
-{
     commitPreedit();
     const QString old = text_;
     const int oldCursor = cursor_;
@@ -158,27 +153,29 @@ void LineBox::setTextInternal(const QString& text, bool edited)
     if (hadSelection)
         notifySelection();
     if (text_ != old) {
-        if (QAccessible::isActive()) {
-            if (old.isEmpty()) {
-                QAccessibleTextInsertEvent event(this, 0, text_);
-                event.setCursorPosition(cursor_);
-                QAccessible::updateAccessibility(&event);
-            } else if (text_.isEmpty()) {
-                QAccessibleTextRemoveEvent event(this, 0, old);
-                event.setCursorPosition(cursor_);
-                QAccessible::updateAccessibility(&event);
-            } else {
-                QAccessibleTextUpdateEvent event(this, 0, old, text_);
-                event.setCursorPosition(cursor_);
-                QAccessible::updateAccessibility(&event);
-            }
-        }
-        if (edited)
-            Q_EMIT textEdited(text_);
+        announce(0, old, text_);
         Q_EMIT textChanged(text_);
     }
     emitCursorMove(oldCursor);
     updateMicroFocus();
+}
+
+// Tells a screen reader what changed, as QLineEdit tells it.
+void LineBox::announce(int pos, const QString& removed, const QString& inserted)
+{
+    if (!removed.isEmpty() && !inserted.isEmpty()) {
+        QAccessibleTextUpdateEvent event(this, pos, removed, inserted);
+        event.setCursorPosition(cursor_);
+        QAccessible::updateAccessibility(&event);
+    } else if (!inserted.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, pos, inserted);
+        event.setCursorPosition(cursor_);
+        QAccessible::updateAccessibility(&event);
+    } else if (!removed.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, pos, removed);
+        event.setCursorPosition(cursor_);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void LineBox::clear()
@@ -234,21 +231,7 @@ void LineBox::replace(int from, int to, const QString& with, Kind kind, bool edi
     done_ = history_.size();
     separate_ = false;
 
-    if (QAccessible::isActive()) {
-        if (!e.removed.isEmpty() && !e.inserted.isEmpty()) {
-            QAccessibleTextUpdateEvent event(this, e.pos, e.removed, e.inserted);
-            event.setCursorPosition(cursor_);
-            QAccessible::updateAccessibility(&event);
-        } else if (!e.inserted.isEmpty()) {
-            QAccessibleTextInsertEvent event(this, e.pos, e.inserted);
-            event.setCursorPosition(cursor_);
-            QAccessible::updateAccessibility(&event);
-        } else if (!e.removed.isEmpty()) {
-            QAccessibleTextRemoveEvent event(this, e.pos, e.removed);
-            event.setCursorPosition(cursor_);
-            QAccessible::updateAccessibility(&event);
-        }
-    }
+    announce(e.pos, e.removed, e.inserted);
     invalidate();
     update();
     if (hadSelection)
@@ -311,11 +294,7 @@ void LineBox::undo()
     cursor_ = e.cursorBefore;
     anchor_ = e.anchorBefore;
     separate_ = true;
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, e.pos, e.inserted, e.removed);
-        event.setCursorPosition(cursor_);
-        QAccessible::updateAccessibility(&event);
-    }
+    announce(e.pos, e.inserted, e.removed);
     invalidate();
     update();
     if (hadSelection || hasSelectedText())
@@ -336,11 +315,7 @@ void LineBox::redo()
     text_.replace(e.pos, e.removed.size(), e.inserted);
     cursor_ = anchor_ = e.pos + int(e.inserted.size());
     separate_ = true;
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, e.pos, e.removed, e.inserted);
-        event.setCursorPosition(cursor_);
-        QAccessible::updateAccessibility(&event);
-    }
+    announce(e.pos, e.removed, e.inserted);
     invalidate();
     update();
     if (hadSelection)
@@ -441,7 +416,7 @@ void LineBox::emitCursorMove(int from)
     if (cursor_ == from)
         return;
     Q_EMIT cursorPositionChanged(from, cursor_);
-    if (!hasSelectedText() && QAccessible::isActive()) {
+    if (!hasSelectedText()) {
         QAccessibleTextCursorEvent event(this, cursor_);
         QAccessible::updateAccessibility(&event);
     }
@@ -458,11 +433,9 @@ void LineBox::notifySelection()
     }
     update();
     Q_EMIT selectionChanged();
-    if (QAccessible::isActive()) {
-        QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
-        event.setCursorPosition(cursor_);
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
+    event.setCursorPosition(cursor_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void LineBox::commitPreedit()

@@ -113,8 +113,8 @@ private:
     void backspace();
     void del();
     void moveCursor(int pos, bool mark);
-    void setTextInternal(const QString& text, bool edited);
     void emitCursorMove(int from);
+    void announce(int pos, const QString& removed, const QString& inserted);
     void commitPreedit();
     QString limited(const QString& text) const;
 

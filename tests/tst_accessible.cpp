@@ -189,6 +189,39 @@ private Q_SLOTS:
                                        "Valoración  excesiva de la iglesia católica"}));
     }
 
+    // A matching box is read and edited through the text interfaces over its
+    // whole line.
+    void aMatchingBoxIsReadAndEditedAsText()
+    {
+        auto* evaluation = static_cast<Form4*>(::window("Form4"));
+        evaluation->show();
+        QVERIFY(QTest::qWaitForWindowExposed(evaluation));
+        forms::LineBox* box = evaluation->Text2;
+        box->setFocus();
+        QTest::keyClicks(box, "12");
+        QTest::keyClick(box, Qt::Key_Backspace);
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(iface->state().editable);
+        QCOMPARE(iface->text(QAccessible::Value), QString("1"));
+        QAccessibleTextInterface* text = iface->textInterface();
+        QAccessibleEditableTextInterface* editable = iface->editableTextInterface();
+        QVERIFY(text && editable);
+        editable->insertText(1, QString(1000, QLatin1Char('7')));
+        QCOMPARE(text->characterCount(), 1001);
+        QCOMPARE(text->text(999, 1001), QString("77"));
+        text->setSelection(0, 0, 2);
+        QCOMPARE(box->selectedText(), QString("17"));
+        int start = 0, end = 0;
+        text->selection(0, &start, &end);
+        QCOMPARE(QList<int>({start, end}), QList<int>({0, 2}));
+        text->setCursorPosition(1001);
+        QCOMPARE(box->cursorPosition(), 1001);
+        QVERIFY(!text->characterRect(1000).isEmpty());
+        editable->replaceText(0, 1001, "3");
+        QCOMPARE(box->text(), QString("3"));
+    }
+
     // A name follows what the control shows when a handler changes it.
     void namesFollowTheirControls()
     {
