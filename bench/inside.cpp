@@ -13,8 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -159,14 +159,14 @@ void firstVisitWithBox(QWidget* from, const char* name)
     QTimer watch;
     watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* box = QApplication::activeModalWidget();
         if (!box)
             return;
         const Painted p = application->painted.value(box);
         if (p.count > 0 && now() - p.last > settle) {
             boxPainted = p.last;
             accepted = now();
-            box->accept();
+            box->findChild<QPushButton*>()->click();
         }
     });
     watch.start();

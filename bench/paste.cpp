@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -62,8 +62,8 @@ Form4* openEvaluation()
 {
     app::start();
     QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->accept();
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->findChild<QPushButton*>()->click();
     });
     QTest::mouseClick(app::form1()->findChild<QWidget*>(QStringLiteral("Command4")), Qt::LeftButton);
     Form4* w = app::form4();

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "forms/controls.h"
+#include "forms/messagebox.h"
 
 namespace forms {
 
@@ -160,6 +161,30 @@ QString labelName(const QWidget* w)
     return label->accessibleName().isEmpty() ? caption : label->accessibleName();
 }
 
+// The message box: an alert, named by its title, its text its value, as Qt
+// presents its own message boxes.
+class Alert : public QAccessibleWidget {
+public:
+    explicit Alert(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* box = static_cast<const MessageBox*>(widget());
+        switch (t) {
+        case QAccessible::Name: {
+            const QString name = QAccessibleWidget::text(t);
+            return name.isEmpty() ? box->text() : name;
+        }
+        case QAccessible::Description:
+            return box->accessibleDescription();
+        case QAccessible::Value:
+            return box->text();
+        default:
+            return QString();
+        }
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     auto* w = qobject_cast<QWidget*>(object);
@@ -177,6 +202,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new Control(w, QAccessible::StaticText, labelName);
     if (className == QLatin1String("forms::LineBox"))
         return new TextLine(w);
+    if (className == QLatin1String("forms::MessageBox"))
+        return new Alert(w);
     if (className == QLatin1String("forms::Shape") || className == QLatin1String("forms::Line"))
         return new QAccessibleWidget(w, QAccessible::Separator);
     return nullptr;

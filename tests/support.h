@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -147,14 +146,16 @@ struct MessageBoxSeen {
 inline void answerNextMessageBox(MessageBoxSeen* seen)
 {
     QTimer::singleShot(0, [seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* box = QApplication::activeModalWidget();
         if (!box)
             return;
         seen->shown = true;
         seen->title = box->windowTitle();
-        seen->text = box->text();
+        const QList<QLabel*> texts = box->findChildren<QLabel*>();
+        seen->text = texts.size() == 1 ? texts.first()->text() : QString();
         seen->windowsBehind = visibleWindows();
-        QAbstractButton* ok = box->buttons().value(0);
+        const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+        QPushButton* ok = buttons.size() == 1 ? buttons.first() : nullptr;
         seen->button = ok ? ok->text() : QString();
         QTest::mouseClick(ok, Qt::LeftButton);
     });

@@ -222,6 +222,44 @@ private Q_SLOTS:
         QCOMPARE(box->text(), QString("3"));
     }
 
+    // The instructions box is an alert, named by its title, its text said
+    // as its value and again by the text itself; its button by its caption.
+    void messageBoxIsAnAlert()
+    {
+        int role = -1;
+        QString title, value;
+        QStringList children;  // the buttons and texts inside, by role and name
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+            role = iface->role();
+            title = iface->text(QAccessible::Name);
+            value = iface->text(QAccessible::Value);
+            QList<QAccessibleInterface*> stack{iface};
+            while (!stack.isEmpty()) {
+                QAccessibleInterface* i = stack.takeLast();
+                for (int c = 0; c < i->childCount(); ++c) {
+                    QAccessibleInterface* child = i->child(c);
+                    if (child->role() == QAccessible::PushButton || child->role() == QAccessible::StaticText)
+                        children << QStringLiteral("%1 %2").arg(int(child->role())).arg(child->text(QAccessible::Name));
+                    stack << child;
+                }
+            }
+            QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        forms::messageBox("texto");
+        QCOMPARE(role, int(QAccessible::AlertMessage));
+        QCOMPARE(title, QString("Quelbrano1"));
+        QCOMPARE(value, QString("texto"));
+        QStringList expected{QStringLiteral("%1 Aceptar").arg(int(QAccessible::PushButton)),
+                             QStringLiteral("%1 texto").arg(int(QAccessible::StaticText))};
+        expected.sort();
+        children.sort();
+        QCOMPARE(children, expected);
+    }
+
     // A name follows what the control shows when a handler changes it.
     void namesFollowTheirControls()
     {

@@ -3,6 +3,7 @@
 // window defaults, the message box and the end of the program.
 #include <QFile>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
@@ -175,6 +176,49 @@ private Q_SLOTS:
         QCOMPARE(seen.title, QString("Quelbrano1"));
         QCOMPARE(seen.text, QString("texto"));
         QCOMPARE(seen.button, QString("Aceptar"));
+    }
+
+    // The box looks as Qt's own message box with the same text and button
+    // looks, and stands in the same place: Qt's is the model ours is
+    // measured against, text wrapped or not.
+    void messageBoxLooksAsQtsOwn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << "texto";
+        QTest::newRow("one line") << "Una línea entera, más ancha que el título de la caja";
+        QTest::newRow("wrapped") << QString(
+            " Un texto largo, de varias líneas, con dos  blancos seguidos, acentos y eñes: "
+            "la caja lo parte en palabras a la anchura que le da la pantalla, y "
+            "ninguna palabra es más ancha que la caja");
+    }
+
+    void messageBoxLooksAsQtsOwn()
+    {
+        QFETCH(QString, text);
+        struct Seen {
+            QRect place;
+            QImage look;
+        };
+        const auto seeNextBox = [](Seen* seen) {
+            QTimer::singleShot(0, [seen] {
+                auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                seen->place = box->geometry();
+                seen->look = box->grab().toImage();
+                box->done(0);
+            });
+        };
+        Seen qts, ours;
+        seeNextBox(&qts);
+        QMessageBox model(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::NoButton);
+        model.addButton("Aceptar", QMessageBox::AcceptRole);
+        model.exec();
+        seeNextBox(&ours);
+        forms::messageBox(text);
+        QVERIFY(!qts.look.isNull());
+        QCOMPARE(ours.place, qts.place);
+        QCOMPARE(ours.look, qts.look);
     }
 
     // Each way a pupil has of dismissing the box dismisses it, and the

@@ -18,10 +18,10 @@
 //   QUELBRANO_MONKEY_SEEDS   the seeds, separated by commas (default 1,2,3)
 
 #include <QClipboard>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeySequence>
-#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QThread>

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -48,7 +48,7 @@ void snapshot(forms::Window* window, const QString& folder)
 void answerNextMessageBox(const QString& folder)
 {
     QTimer::singleShot(0, [folder] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (QWidget* box = QApplication::activeModalWidget()) {
             save(box, folder, QStringLiteral("messagebox"));
             QImage screen(box->screen()->geometry().size(), QImage::Format_RGB32);
             screen.fill(Qt::black);
@@ -56,7 +56,7 @@ void answerNextMessageBox(const QString& folder)
             const QString path = QDir(folder).filePath(QStringLiteral("messagebox-screen.png"));
             screen.save(path);
             qInfo("%s", qPrintable(path));
-            box->accept();
+            box->findChild<QPushButton*>()->click();
         }
     });
 }
