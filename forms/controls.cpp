@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -121,6 +122,57 @@ void paintChoice(QAbstractButton* button, WrappedText& caption, QStyleOptionButt
         p.drawRect(text.adjusted(-2, 0, -1, -1));
     }
 }
+
+// A text box's scroll bar, drawn as Qt draws it. The raster engine splits a
+// fill of more than 95 rows into pieces for Qt's thread pool and waits for
+// them, and on a bar this narrow the waking of the threads costs far more than
+// the fill; so, while the pupil is not pointing at it or pressing it, the bar
+// is drawn by the style as usual onto bands of fewer rows, which are then
+// copied in.
+class ScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (pressed_ || underMouse()) {
+            // Only Qt knows which of its parts is pressed or hovered.
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        const qreal ratio = devicePixelRatioF();
+        const int rows = qMax(1, int(64 / ratio));
+        QImage band(QSize(width(), rows) * ratio, QImage::Format_ARGB32_Premultiplied);
+        band.setDevicePixelRatio(ratio);
+        QPainter p(this);
+        const QRect area = event->rect();
+        for (int y = area.top(); y <= area.bottom(); y += rows) {
+            band.fill(Qt::transparent);
+            QPainter b(&band);
+            b.translate(0, -y);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &b, this);
+            b.end();
+            p.drawImage(0, y, band);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        pressed_ = true;
+        QScrollBar::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QScrollBar::mouseReleaseEvent(event);
+        pressed_ = false;
+    }
+
+private:
+    bool pressed_ = false;
+};
 
 // Eight average characters of the font: the distance between tab stops.
 qreal tabStop(const QFont& font)
@@ -538,6 +590,7 @@ QTextEdit* textBox(QWidget* parent, const Def& def)
     // draws the lines without shaping them again.
     for (QTextBlock block = t->document()->begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
+    t->setVerticalScrollBar(new ScrollBar(Qt::Vertical));
     t->setLineWrapMode(QTextEdit::WidgetWidth);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(def.scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn

@@ -3,6 +3,7 @@
 // its window was built, a caption that changes, and a picture that cannot be
 // decoded.
 #include <QImageReader>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "forms/controls.h"
@@ -116,6 +117,45 @@ private Q_SLOTS:
         const QImage after = changed->grab().toImage();
         QVERIFY(after != before);
         QCOMPARE(after, built->grab().toImage());
+    }
+
+    // A text box's scroll bar looks exactly as Qt's own, wherever its slider
+    // stands.
+    void scrollBarDrawnAsQtDrawsIt_data()
+    {
+        QTest::addColumn<double>("at");
+        QTest::newRow("top") << 0.0;
+        QTest::newRow("middle") << 0.5;
+        QTest::newRow("bottom") << 1.0;
+    }
+    void scrollBarDrawnAsQtDrawsIt()
+    {
+        QFETCH(double, at);
+        TestWindow window;
+        QStringList paragraphs;
+        for (int i = 0; i < 60; ++i)
+            paragraphs << QStringLiteral("Línea %1 del texto de prueba").arg(i);
+        QTextEdit* text = forms::textBox(&window, {.name = "Text1",
+                                                   .left = 120,
+                                                   .top = 120,
+                                                   .width = 3000,
+                                                   .height = 3600,
+                                                   .caption = paragraphs.join(QStringLiteral("\r\n")),
+                                                   .locked = true,
+                                                   .scrollBars = forms::ScrollBars::Vertical});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QScrollBar* bar = text->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(qRound(at * bar->maximum()));
+        // Qt's bar in the same place of the same text box.
+        QScrollBar qts(Qt::Vertical, bar->parentWidget());
+        qts.setGeometry(bar->geometry());
+        qts.setRange(bar->minimum(), bar->maximum());
+        qts.setPageStep(bar->pageStep());
+        qts.setSingleStep(bar->singleStep());
+        qts.setValue(bar->value());
+        QCOMPARE(bar->grab().toImage(), qts.grab().toImage());
     }
 
     // A picture that fails to decode leaves an empty box in the window's back
