@@ -489,34 +489,51 @@ int LineBox::previousCharacter(int pos) const
     }
 }
 
+namespace {
+
+// What QLineEdit's word moves skip: blanks (what the box shows as a blank
+// counts as one), and runs of the separators between words.
+bool blank(QChar c)
+{
+    return c.isSpace() || c.unicode() < 0x20 || c == QChar::ObjectReplacementCharacter;
+}
+
+bool wordSeparator(QChar c)
+{
+    return QLatin1String(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(c);
+}
+
+}  // namespace
+
 // Word moves as QLineEdit makes them: over a word or a run of separators,
-// then over the blanks after it; a word may be longer than the laid-out
-// stretch, so the stretch looked at grows until the move ends inside it.
+// then over the blanks after it (back: over the blanks, then the word).
 int LineBox::nextWord(int pos) const
 {
     const int size = int(text_.size());
-    for (int reach = 64;; reach *= 4) {
-        int to = qMin(size, pos + reach);
-        if (to < size && text_[to].isLowSurrogate())
-            ++to;
-        QTextLayout layout(shown(QStringView(text_).mid(pos, to - pos)));
-        const int next = layout.nextCursorPosition(0, QTextLayout::SkipWords);
-        if (next < to - pos || to == size)
-            return pos + next;
+    if (pos < size && wordSeparator(text_[pos])) {
+        while (pos < size && wordSeparator(text_[pos]))
+            ++pos;
+    } else {
+        while (pos < size && !blank(text_[pos]) && !wordSeparator(text_[pos]))
+            ++pos;
     }
+    while (pos < size && blank(text_[pos]))
+        ++pos;
+    return pos;
 }
 
 int LineBox::previousWord(int pos) const
 {
-    for (int reach = 64;; reach *= 4) {
-        int from = qMax(0, pos - reach);
-        if (from > 0 && text_[from].isLowSurrogate())
-            --from;
-        QTextLayout layout(shown(QStringView(text_).mid(from, pos - from)));
-        const int previous = layout.previousCursorPosition(pos - from, QTextLayout::SkipWords);
-        if (previous > 0 || from == 0)
-            return from + previous;
+    while (pos > 0 && blank(text_[pos - 1]))
+        --pos;
+    if (pos > 0 && wordSeparator(text_[pos - 1])) {
+        while (pos > 0 && wordSeparator(text_[pos - 1]))
+            --pos;
+    } else {
+        while (pos > 0 && !blank(text_[pos - 1]) && !wordSeparator(text_[pos - 1]))
+            --pos;
     }
+    return pos;
 }
 
 void LineBox::selectWordAt(int pos)

@@ -407,6 +407,8 @@ private Q_SLOTS:
             << "Text2" << QStringList{"type:123", "Home", "Shift+Right", "Shift+Right", "Right"} << "123" << 3 << "";
         QTest::newRow("Ctrl+Right by word")
             << "Text2" << QStringList{"type:12 34 5", "Home", "Ctrl+Right"} << "12 34 5" << 3 << "";
+        QTest::newRow("Ctrl+Right over a word, then over separators")
+            << "Text4" << QStringList{"type:12,,34", "Home", "Ctrl+Right", "Ctrl+Right"} << "12,,34" << 4 << "";
         QTest::newRow("Ctrl+Shift+Left selects a word")
             << "Text2" << QStringList{"type:12 34", "Ctrl+Shift+Left"} << "12 34" << 3 << "34";
         QTest::newRow("Ctrl+Backspace takes a word")
