@@ -47,7 +47,10 @@ find_file(QUELBRANO_QTBASE_ES qtbase_es.qm
   PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
   NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set_source_files_properties("${QUELBRANO_QTBASE_ES}" PROPERTIES QT_RESOURCE_ALIAS qtbase_es.qm)
+# Stored uncompressed, so that the translator reads it where it lies in the
+# executable instead of inflating a copy of it at every start.
 qt_add_resources(quelbrano_lib "qt_translations"
   PREFIX "/translations"
   FILES "${QUELBRANO_QTBASE_ES}"
+  OPTIONS --no-compress
 )
