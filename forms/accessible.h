@@ -11,6 +11,8 @@
 //   Label     static text named by its caption, or by the name its
 //             definition gives for what the caption stands for (a mark "O"
 //             is "Correcta"); while its caption is empty, by what it will show;
+//   LineBox   editable text named by the name its window sets (nameBy,
+//             below), its line as its value, read and edited as text;
 //   Shape, Line  decoration: separators, which a screen reader passes over.
 
 #include <QString>

@@ -5,6 +5,7 @@
 // Form1's "EVALUACION" as the pupil opens it.
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -56,7 +57,7 @@ QList<forms::LineBox*> boxes(Form4* w)
 
 // Types into a box as the pupil does: keys for Latin letters and digits,
 // the input method for other scripts.
-void type(forms::LineBox* box, const QString& text)
+void type(QWidget* box, const QString& text)
 {
     bool latin = true;
     for (QChar c : text)
@@ -74,7 +75,7 @@ void type(forms::LineBox* box, const QString& text)
 // (keys, or the input method for other scripts), "clip:<text>" puts the text
 // on the clipboard, and anything else is a key with its modifiers, as
 // QKeySequence writes it ("Shift+Left", "Ctrl+Z").
-void drive(forms::LineBox* box, const QStringList& steps)
+void drive(QWidget* box, const QStringList& steps)
 {
     for (const QString& step : steps) {
         if (step.startsWith("type:")) {
@@ -449,6 +450,49 @@ private Q_SLOTS:
         QCOMPARE(b->text(), text);
         QCOMPARE(b->cursorPosition(), cursor);
         QCOMPARE(b->selectedText(), selected);
+    }
+
+    // A box draws as Qt's QLineEdit draws with the same palette, font and
+    // place, pixel for pixel: focused, with its cursor; with a selection;
+    // scrolled along a line longer than the box; disabled.
+    void boxesDrawAsQtLineEditsDo_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("enabled");
+        const QString digits = QStringLiteral("0123456789").repeated(4);
+        QTest::newRow("a digit, focused") << "Text2" << QStringList{"type:7"} << true;
+        QTest::newRow("a selection") << "Text4" << QStringList{"type:12345", "Shift+Left", "Shift+Left"} << true;
+        QTest::newRow("at the end of a long line") << "Text5" << QStringList{"type:" + digits} << true;
+        QTest::newRow("back along a long line")
+            << "Text5" << QStringList{"type:" + digits, "Home", "End", "Left", "Left", "Left", "Left", "Left", "Left"}
+            << true;
+        QTest::newRow("an emoji and an accent")
+            << "Text2" << QStringList{"type:" + emoji + QString::fromUtf8("é")} << true;
+        QTest::newRow("disabled, with text") << "Text4" << QStringList{"type:15"} << false;
+    }
+    void boxesDrawAsQtLineEditsDo()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, enabled);
+        Form4* w = open();
+        auto* b = control<forms::LineBox>(w, qPrintable(box));
+        QLineEdit qt(b->parentWidget());
+        qt.setGeometry(b->geometry());
+        qt.setPalette(b->palette());
+        qt.setFont(b->font());
+        qt.setTextMargins(0, 0, 0, 0);
+        qt.show();
+        QImage images[2];
+        QWidget* const boxes[2] = {b, &qt};
+        for (int i = 0; i < 2; ++i) {
+            boxes[i]->setFocus();
+            drive(boxes[i], steps);
+            boxes[i]->setEnabled(enabled);
+            images[i] = boxes[i]->grab().toImage();
+        }
+        QCOMPARE(images[0], images[1]);
     }
 
     // A line of a mebibyte is kept whole, and the box shows its end, the
