@@ -10,6 +10,7 @@
 #include "app/version.h"
 #include "evaluation/form4.h"
 #include "forms/instances.h"
+#include "forms/units.h"
 #include "lessons/form1.h"
 #include "lessons/form2.h"
 #include "lessons/form3.h"
@@ -87,6 +88,17 @@ void start()
     // window on the screen; a window merely hidden never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     form1()->show();
+    // The faces that only the other windows draw in, made ready while the
+    // pupil reads the first one.
+    forms::prepareFaces(form1(), {{"MS Sans Serif", 13.5, forms::Regular},
+                                  {"MS Sans Serif", 15.75, forms::Bold},
+                                  {"Franklin Gothic Medium", 14.25, forms::Bold},
+                                  {"Franklin Gothic Medium Cond", 9.75, forms::Bold},
+                                  {"Franklin Gothic Medium Cond", 12, forms::Bold},
+                                  {"Franklin Gothic Medium Cond", 14.25, forms::Bold},
+                                  {"MS Sans Serif", 8.25, forms::Bold},
+                                  {"MS Sans Serif", 24, forms::Regular},
+                                  {"MS Sans Serif", 24, forms::Bold}});
 }
 
 }  // namespace app

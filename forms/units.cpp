@@ -5,8 +5,13 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
 #include <future>
 
 namespace forms {
@@ -69,6 +74,46 @@ void prepareFonts()
 #ifdef QUELBRANO_FONTCONFIG
     fontconfigReady = std::async(std::launch::async, [] { FcInit(); });
 #endif
+}
+
+namespace {
+
+// Waits for the first paint of a window, then loads the engines one by one.
+class FacePreparer : public QObject {
+public:
+    FacePreparer(QWidget* painted, std::initializer_list<Font> faces) : QObject(painted), faces_(faces)
+    {
+        painted->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint at hand and its flush to the screen.
+            QTimer::singleShot(0, this, &FacePreparer::next);
+        }
+        return false;
+    }
+
+private:
+    void next()
+    {
+        if (faces_.isEmpty())
+            return;
+        QFontMetrics(font(faces_.takeFirst())).height();
+        QTimer::singleShot(0, this, &FacePreparer::next);
+    }
+
+    QList<Font> faces_;
+};
+
+}  // namespace
+
+void prepareFaces(QWidget* painted, std::initializer_list<Font> faces)
+{
+    new FacePreparer(painted, faces);
 }
 
 QString substituteFamily(const QString& face)

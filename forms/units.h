@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
+
+class QWidget;
 
 namespace forms {
 
@@ -55,6 +58,11 @@ void prepareFonts();
 // 96 dots per inch (8.25 points are 11 pixels), so line breaks do not depend
 // on the screen.
 QFont font(const Font& f);
+// Once the window given has painted, loads at idle, one face a pass of the
+// event loop, the font engine of each face given (finding the font file and
+// asking fontconfig how to render it), which the first text drawn in that face
+// would otherwise wait for: a window shown later draws at once.
+void prepareFaces(QWidget* painted, std::initializer_list<Font> faces);
 // The family that stands in for a face name of the definitions.
 QString substituteFamily(const QString& face);
 // The distance from one line of text to the next, in pixels. A substitute
