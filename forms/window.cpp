@@ -7,6 +7,7 @@
 #include <QMoveEvent>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 #include "forms/accessible.h"
 #include "forms/controls.h"
@@ -42,17 +43,15 @@ void Window::setVisible(bool visible)
     }
     QWidget::setVisible(visible);
     if (!visible && !kept_) {
-        // A hidden window gives back its decoded pictures, its picture of
-        // itself on the screen (as large as the window, in the display's
-        // shared memory) and its native window; showing it again decodes and
-        // paints it anew. The native window after the event at hand, which
-        // may be on its way through it.
+        // A hidden window gives back its decoded pictures at once, and its
+        // picture of itself on the screen (as large as the window, in the
+        // display's shared memory) with its native window a moment later;
+        // shown again, it decodes and paints anew.
         for (ImageBox* box : findChildren<ImageBox*>())
             box->releasePicture();
-        QTimer::singleShot(0, this, [this] {
-            if (!isVisible() && testAttribute(Qt::WA_WState_Created))
-                destroy();
-        });
+        if (!hidden().contains(this))
+            hidden().append(this);
+        QTimer::singleShot(0, this, [] { giveBackHidden(0); });
     }
     if (visible && !focused_) {
         focused_ = true;
@@ -62,6 +61,31 @@ void Window::setVisible(bool visible)
                 break;
             }
         }
+    }
+}
+
+QList<QPointer<Window>>& Window::hidden()
+{
+    static QList<QPointer<Window>> windows;
+    return windows;
+}
+
+void Window::giveBackHidden(int waited)
+{
+    // After the event at hand, which may be on its way through a native
+    // window given back, and after the window shown in place of the hidden
+    // one has been mapped and painted, which the giving back would hold up.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Window*>(w) && w->isVisible() && !w->testAttribute(Qt::WA_Mapped) && waited < 50) {
+            QTimer::singleShot(10, w, [waited] { giveBackHidden(waited + 1); });
+            return;
+        }
+    }
+    for (const QPointer<Window>& w : std::exchange(hidden(), {})) {
+        if (!w || w->isVisible())
+            continue;
+        if (w->testAttribute(Qt::WA_WState_Created))
+            w->destroy();
     }
 }
 

@@ -5,6 +5,7 @@
 // maximise button, centred on the screen when first shown, and not movable.
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <initializer_list>
 
@@ -38,6 +39,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Hidden windows whose picture of themselves on the screen and native
+    // window are yet to be given back.
+    static QList<QPointer<Window>>& hidden();
+    static void giveBackHidden(int waited);
+
     bool placed_ = false;
     bool focused_ = false;
     bool kept_ = false;

@@ -85,7 +85,8 @@ private Q_SLOTS:
         QVERIFY(!allOf(first, QColor(0xC0, 0xFF, 0xC0)));
         click(control(f2, "Command3"));  // "VOLVER", to the first window
         QVERIFY(!f2->isVisible());
-        click(f1->Command6);  // "seguir", to the second again
+        QTRY_VERIFY(!f2->testAttribute(Qt::WA_WState_Created));  // it has given back its native window
+        click(f1->Command6);                                     // "seguir", to the second again
         QVERIFY(QTest::qWaitForWindowExposed(f2));
         QCOMPARE(shield->grab().toImage(), first);
     }
