@@ -299,6 +299,7 @@ void LineBox::undo()
     update();
     if (hadSelection || hasSelectedText())
         notifySelection();
+    Q_EMIT textEdited(text_);
     Q_EMIT textChanged(text_);
     emitCursorMove(oldCursor);
     updateMicroFocus();
@@ -320,6 +321,7 @@ void LineBox::redo()
     update();
     if (hadSelection)
         notifySelection();
+    Q_EMIT textEdited(text_);
     Q_EMIT textChanged(text_);
     emitCursorMove(oldCursor);
     updateMicroFocus();
