@@ -88,9 +88,11 @@ void start()
     // window on the screen; a window merely hidden never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     form1()->show();
-    // The faces that only the other windows draw in, made ready while the
-    // pupil reads the first one.
-    forms::prepareFaces(form1(), {{"MS Sans Serif", 13.5, forms::Regular},
+    // The faces that the start window's main page does not draw in, made
+    // ready while the pupil reads it.
+    forms::prepareFaces(form1(), {{"Franklin Gothic Medium", 12, forms::Bold},
+                                  {"@Arial Unicode MS", 14.25, forms::Bold},
+                                  {"MS Sans Serif", 13.5, forms::Regular},
                                   {"MS Sans Serif", 15.75, forms::Bold},
                                   {"Franklin Gothic Medium", 14.25, forms::Bold},
                                   {"Franklin Gothic Medium Cond", 9.75, forms::Bold},

@@ -574,8 +574,9 @@ QTextEdit* textBox(QWidget* parent, const Def& def)
     QString text = def.caption;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t->setPlainText(text);
-    const int spacing = lineSpacing(t->font());
-    const bool ownSpacing = spacing != QFontMetrics(t->font()).lineSpacing();
+    // Known without loading the font, which a box not yet shown need not do.
+    const int spacing = namedFaceSpacing(t->font());
+    const bool ownSpacing = spacing > 0;
     if (def.centred || ownSpacing) {
         QTextCursor all(t->document());
         all.select(QTextCursor::Document);

@@ -129,13 +129,19 @@ QString substituteFamily(const QString& face)
     return QStringLiteral("Quelbrano Sans");
 }
 
-int lineSpacing(const QFont& font)
+int namedFaceSpacing(const QFont& font)
 {
     // Archivo Narrow spaces its lines at 1.37 em; "Franklin Gothic Medium
     // Cond", which it stands for, at about 1.13 em.
     if (font.family() == QLatin1String("Archivo Narrow") && font.pixelSize() > 0)
         return qRound(font.pixelSize() * 1.13);
-    return QFontMetrics(font).lineSpacing();
+    return 0;
+}
+
+int lineSpacing(const QFont& font)
+{
+    const int spacing = namedFaceSpacing(font);
+    return spacing > 0 ? spacing : QFontMetrics(font).lineSpacing();
 }
 
 QFont font(const Font& f)

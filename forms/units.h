@@ -69,5 +69,8 @@ QString substituteFamily(const QString& face);
 // whose own lines lie wider apart than those of the face it stands for is
 // drawn at that face's spacing, so the same lines fit in the same boxes.
 int lineSpacing(const QFont& font);
+// That face's spacing where the substitute is drawn at it, else 0; it needs
+// no font engine.
+int namedFaceSpacing(const QFont& font);
 
 }  // namespace forms
