@@ -420,7 +420,7 @@ Frame::Frame(QWidget* parent, const Def& def)
     setAutoFillBackground(true);
 }
 
-void Frame::paintEvent(QPaintEvent*)
+void Frame::paintEvent(QPaintEvent* event)
 {
     if (!border_)
         return;
@@ -432,7 +432,16 @@ void Frame::paintEvent(QPaintEvent*)
     outline(p, r.adjusted(0, 0, -1, -1), colour(system(ButtonShadow)));
     outline(p, r.adjusted(1, 1, 0, 0), colour(system(ButtonHighlight)));
     if (!caption_.isEmpty()) {
-        const QRect text(8, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
+        // The caption is measured once a font, and drawn only where the paint
+        // reaches it (a control repainted inside the frame repaints the
+        // frame beneath it), since shaping it costs more than the rest.
+        if (captionWidth_ < 0 || captionFont_ != font()) {
+            captionFont_ = font();
+            captionWidth_ = fm.horizontalAdvance(caption_);
+        }
+        const QRect text(8, 0, captionWidth_ + 4, fm.height());
+        if (!event->region().intersects(text.adjusted(-8, -8, 8, 8)))
+            return;
         p.fillRect(text, palette().color(QPalette::Window));
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);

@@ -152,6 +152,8 @@ protected:
 private:
     QString caption_;
     bool border_;
+    QFont captionFont_;      // the font the caption was measured in
+    int captionWidth_ = -1;  // not yet measured
 };
 
 // A picture stretched to the control's rectangle, with an optional single
