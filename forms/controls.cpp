@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <type_traits>
 
 namespace forms {
@@ -104,6 +106,35 @@ void drawBevel(QPainter& p, const QRect& r, bool down)
     p.fillRect(x + w - 2, y + 1, 1, h - 2, innerBottomRight);
 }
 
+// The indicator of an option button as the style draws it on a solid back
+// colour, kept for each look it takes: the style draws the circles as
+// antialiased paths at every paint, which costs a form of many options more
+// than the rest of its paint. The image holds the indicator with a margin of
+// back colour round it, drawn exactly as onto the button itself.
+const QImage& radioIndicator(const QAbstractButton* button, const QStyleOptionButton& option, QColor back)
+{
+    constexpr int margin = 2;
+    const QPalette& pal = option.palette;
+    const auto key = std::make_tuple(int(option.state), option.rect.width(), option.rect.height(), back.rgba(),
+                                     pal.color(QPalette::Base).rgba(), pal.color(QPalette::WindowText).rgba(),
+                                     pal.color(QPalette::Window).rgba(), pal.color(QPalette::Text).rgba(),
+                                     pal.color(QPalette::Highlight).rgba(), button->devicePixelRatioF());
+    static std::map<decltype(key), QImage> looks;
+    auto it = looks.find(key);
+    if (it == looks.end()) {
+        const qreal ratio = button->devicePixelRatioF();
+        QImage image(option.rect.adjusted(-margin, -margin, margin, margin).size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(back);
+        QPainter p(&image);
+        p.translate(margin - option.rect.x(), margin - option.rect.y());
+        button->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &p, button);
+        p.end();
+        it = looks.emplace(key, image).first;
+    }
+    return it->second;
+}
+
 // An option button or a check box: its indicator at the left, centred in
 // height, and its caption wrapped beside it; grey when disabled.
 void paintChoice(QAbstractButton* button, WrappedText& caption, QStyleOptionButton& option,
@@ -113,7 +144,12 @@ void paintChoice(QAbstractButton* button, WrappedText& caption, QStyleOptionButt
     const int w = button->style()->pixelMetric(width, &option, button);
     const int h = button->style()->pixelMetric(height, &option, button);
     option.rect = QRect(1, (button->height() - h) / 2, w, h);
-    button->style()->drawPrimitive(indicator, &option, &p, button);
+    const QBrush& back = button->palette().brush(button->backgroundRole());
+    if (indicator == QStyle::PE_IndicatorRadioButton && button->autoFillBackground() &&
+        back.style() == Qt::SolidPattern && back.isOpaque())
+        p.drawImage(option.rect.topLeft() - QPoint(2, 2), radioIndicator(button, option, back.color()));
+    else
+        button->style()->drawPrimitive(indicator, &option, &p, button);
     const QRect text = button->rect().adjusted(w + 5, 0, 0, 0);
     p.setPen(button->isEnabled() ? button->palette().color(QPalette::WindowText) : colour(system(GrayText)));
     caption.draw(p, text, Qt::AlignLeft | Qt::AlignVCenter, button->text());

@@ -159,6 +159,59 @@ private Q_SLOTS:
         QCOMPARE(bar->grab().toImage(), qts.grab().toImage());
     }
 
+    // An option button on its own back colour looks exactly as one drawn
+    // over the same colour, whichever state it is in.
+    void optionButtonDrawnAsOnItsBackColour_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("empty") << false << true << false;
+        QTest::newRow("picked") << true << true << false;
+        QTest::newRow("disabled") << false << false << false;
+        QTest::newRow("disabled, picked") << true << false << false;
+        QTest::newRow("pressed") << false << true << true;
+    }
+    void optionButtonDrawnAsOnItsBackColour()
+    {
+        QFETCH(bool, checked);
+        QFETCH(bool, enabled);
+        QFETCH(bool, pressed);
+        TestWindow window;
+        forms::OptionButton* options[2];
+        forms::Frame* frames[2];
+        for (int i = 0; i < 2; ++i) {
+            // Each in a frame of its own, so that picking one leaves the other.
+            frames[i] = forms::frame(&window, {.name = "Frame",
+                                               .left = 120,
+                                               .top = 120 + 1200 * i,
+                                               .width = 4000,
+                                               .height = 900,
+                                               .back = 0x0080C0FF,
+                                               .border = forms::Border::None});
+            options[i] = forms::optionButton(frames[i], {.name = "Option",
+                                                         .left = 120,
+                                                         .top = 240,
+                                                         .width = 3600,
+                                                         .height = 255,
+                                                         .caption = QStringLiteral("Brevantil"),
+                                                         .back = 0x0080C0FF,
+                                                         .font = {"MS Sans Serif", 8.25, forms::Bold}});
+        }
+        // The second lets its frame fill the colour beneath it.
+        options[1]->setAutoFillBackground(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (forms::OptionButton* o : options) {
+            o->clearFocus();  // the focus frame is drawn round one caption only
+            o->setValue(checked);
+            o->setEnabled(enabled);
+            o->setDown(pressed);
+        }
+        const QImage seen = window.grab().toImage();
+        QCOMPARE(seen.copy(frames[0]->geometry()), seen.copy(frames[1]->geometry()));
+    }
+
     // A picture that fails to decode leaves an empty box in the window's back
     // colour, inside its border when it has one.
     void corruptPicture_data()
