@@ -88,19 +88,27 @@ void start()
     // window on the screen; a window merely hidden never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     form1()->show();
-    // The faces that the start window's main page does not draw in, made
-    // ready while the pupil reads it.
-    forms::prepareFaces(form1(), {{"Franklin Gothic Medium", 12, forms::Bold},
-                                  {"@Arial Unicode MS", 14.25, forms::Bold},
+    // The faces the other windows draw in, in the order the pupil meets
+    // them, made ready while the pupil reads the start window.
+    forms::prepareFaces(form1(), {// The second window.
+                                  {"MS Sans Serif", 12, forms::Bold},
+                                  {"MS Sans Serif", 13.5, forms::Bold},
                                   {"MS Sans Serif", 13.5, forms::Regular},
-                                  {"MS Sans Serif", 15.75, forms::Bold},
+                                  {"MS Sans Serif", 18, forms::Bold},
+                                  {"MS Sans Serif", 9.75, forms::Bold},
+                                  {"MS Sans Serif", 8.25, forms::Regular},
+                                  // The third.
+                                  {"@Arial Unicode MS", 14.25, forms::Bold},
+                                  {"@Arial Unicode MS", 15.75, forms::Bold},
+                                  {"Franklin Gothic Medium", 12, forms::Bold},
                                   {"Franklin Gothic Medium", 14.25, forms::Bold},
                                   {"Franklin Gothic Medium Cond", 9.75, forms::Bold},
                                   {"Franklin Gothic Medium Cond", 12, forms::Bold},
                                   {"Franklin Gothic Medium Cond", 14.25, forms::Bold},
-                                  {"MS Sans Serif", 8.25, forms::Bold},
-                                  {"MS Sans Serif", 24, forms::Regular},
-                                  {"MS Sans Serif", 24, forms::Bold}});
+                                  // The evaluation's questions; its marks and its
+                                  // grade, a few large letters, are left to the
+                                  // first paint that shows them.
+                                  {"MS Sans Serif", 8.25, forms::Bold}});
 }
 
 }  // namespace app

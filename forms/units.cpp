@@ -5,14 +5,20 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPainter>
+#include <QRawFont>
 #include <QTimer>
 #include <QWidget>
 #include <future>
+#include <memory>
 
 namespace forms {
 
@@ -78,10 +84,43 @@ void prepareFonts()
 
 namespace {
 
-// Waits for the first paint of a window, then loads the engines one by one.
+// The characters the windows' texts are written in.
+const char16_t* const textCharacters =
+    u"abcdefghijklmnopqrstuvwxyzáéíñóúü"
+    u"ABCDEFGHIJKLMNOPQRSTUVWXYZÁÉÍÑÓÚ"
+    u"0123456789.,;:¿?¡!()\"'-%/";
+
+// A widget never shown, painted into an image: it draws the characters of the
+// texts in a face, each at the same fraction of a pixel, as a widget of a
+// window draws them, so that the font engine renders and keeps the same
+// glyphs the windows will draw.
+class GlyphCanvas : public QWidget {
+public:
+    QFont face;
+    qreal fraction = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(face);
+        const QRawFont raw = QRawFont::fromFont(painter.font());
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUtf16(textCharacters));
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(QList<QPointF>(glyphs.size(), QPointF(fraction, raw.ascent())));
+        painter.drawGlyphRun(QPointF(), run);
+    }
+};
+
+// Waits for the first paint of a window, then makes the faces ready one by
+// one, in short passes of the event loop: a pass loads a face's engine, the
+// next ones draw its characters, a quarter of a pixel a pass (lines place
+// their glyphs at quarters of a pixel).
 class FacePreparer : public QObject {
 public:
-    FacePreparer(QWidget* painted, std::initializer_list<Font> faces) : QObject(painted), faces_(faces)
+    FacePreparer(QWidget* painted, QList<QFont> faces) : QObject(painted), faces_(std::move(faces))
     {
         painted->installEventFilter(this);
     }
@@ -92,6 +131,7 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             // After the paint at hand and its flush to the screen.
+            ratio_ = static_cast<QWidget*>(watched)->devicePixelRatioF();
             QTimer::singleShot(0, this, &FacePreparer::next);
         }
         return false;
@@ -100,20 +140,49 @@ protected:
 private:
     void next()
     {
-        if (faces_.isEmpty())
+        if (faces_.isEmpty()) {
+            canvas_.reset();
             return;
-        QFontMetrics(font(faces_.takeFirst())).height();
+        }
+        if (step_ == 0) {
+            QFontMetrics(faces_.first()).height();
+        } else {
+            if (!canvas_) {
+                canvas_ = std::make_unique<GlyphCanvas>();
+                canvas_->resize(64, 64);
+                image_ = QImage(QSize(64, 64) * ratio_, QImage::Format_ARGB32_Premultiplied);
+                image_.setDevicePixelRatio(ratio_);
+            }
+            canvas_->face = faces_.first();
+            canvas_->fraction = (step_ - 1) / 4.0;
+            canvas_->render(&image_);
+        }
+        if (++step_ == 5) {
+            step_ = 0;
+            faces_.removeFirst();
+        }
         QTimer::singleShot(0, this, &FacePreparer::next);
     }
 
-    QList<Font> faces_;
+    QList<QFont> faces_;
+    int step_ = 0;
+    qreal ratio_ = 1;
+    std::unique_ptr<GlyphCanvas> canvas_;
+    QImage image_;
 };
 
 }  // namespace
 
 void prepareFaces(QWidget* painted, std::initializer_list<Font> faces)
 {
-    new FacePreparer(painted, faces);
+    QList<QFont> fonts;
+    for (const Font& f : faces)
+        fonts.append(font(f));
+    // The message box's, which is the application's own.
+    for (const char* kind : {"QLabel", "QPushButton"})
+        if (!fonts.contains(QApplication::font(kind)))
+            fonts.append(QApplication::font(kind));
+    new FacePreparer(painted, fonts);
 }
 
 QString substituteFamily(const QString& face)

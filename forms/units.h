@@ -58,10 +58,12 @@ void prepareFonts();
 // 96 dots per inch (8.25 points are 11 pixels), so line breaks do not depend
 // on the screen.
 QFont font(const Font& f);
-// Once the window given has painted, loads at idle, one face a pass of the
-// event loop, the font engine of each face given (finding the font file and
-// asking fontconfig how to render it), which the first text drawn in that face
-// would otherwise wait for: a window shown later draws at once.
+// Once the window given has painted, makes ready at idle, in short passes of
+// the event loop, each face given and then the application's own font (the
+// message box's): loads its font engine (finding the font file and asking
+// fontconfig how to render it) and has it render the glyphs of the characters
+// the texts use, which the first text drawn in that face would otherwise wait
+// for: a window shown later draws at once.
 void prepareFaces(QWidget* painted, std::initializer_list<Font> faces);
 // The family that stands in for a face name of the definitions.
 QString substituteFamily(const QString& face);
