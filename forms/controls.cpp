@@ -135,6 +135,19 @@ const QImage& radioIndicator(const QAbstractButton* button, const QStyleOptionBu
     return it->second;
 }
 
+// The caption's rectangle of an option button or a check box, beside its
+// indicator of the width given.
+QRect choiceCaption(const QAbstractButton* button, int indicatorWidth)
+{
+    return button->rect().adjusted(indicatorWidth + 5, 0, 0, 0);
+}
+
+// The font a control's paint draws its caption in: its own, for its screen.
+QFont paintedFont(const QWidget* w)
+{
+    return QFont(w->font(), w);
+}
+
 // An option button or a check box: its indicator at the left, centred in
 // height, and its caption wrapped beside it; grey when disabled.
 void paintChoice(QAbstractButton* button, WrappedText& caption, QStyleOptionButton& option,
@@ -150,7 +163,7 @@ void paintChoice(QAbstractButton* button, WrappedText& caption, QStyleOptionButt
         p.drawImage(option.rect.topLeft() - QPoint(2, 2), radioIndicator(button, option, back.color()));
     else
         button->style()->drawPrimitive(indicator, &option, &p, button);
-    const QRect text = button->rect().adjusted(w + 5, 0, 0, 0);
+    const QRect text = choiceCaption(button, w);
     p.setPen(button->isEnabled() ? button->palette().color(QPalette::WindowText) : colour(system(GrayText)));
     caption.draw(p, text, Qt::AlignLeft | Qt::AlignVCenter, button->text());
     if (button->hasFocus()) {
@@ -270,10 +283,15 @@ QImage decodePicture(const QString& file, QSize size)
 
 }  // namespace
 
+void WrappedText::prepare(const QFont& font, QSize size, Qt::Alignment align, const QString& text)
+{
+    if (!layout_ || text != text_ || size != size_ || align != align_ || font != font_)
+        layOut(font, size, align, text);
+}
+
 void WrappedText::draw(QPainter& painter, const QRect& r, Qt::Alignment align, const QString& text)
 {
-    if (!layout_ || text != text_ || r.size() != size_ || align != align_ || painter.font() != font_)
-        layOut(painter.font(), r.size(), align, text);
+    prepare(painter.font(), r.size(), align, text);
     if (offsets_.isEmpty())
         return;
     if (clip_) {
@@ -375,13 +393,23 @@ CommandButton::CommandButton(QWidget* parent, const Def& def)
     setAutoDefault(false);
 }
 
+QRect CommandButton::captionRect() const
+{
+    return rect().adjusted(4, 4, -4, -4);
+}
+
+void CommandButton::prepareCaption()
+{
+    caption_.prepare(paintedFont(this), captionRect().size(), Qt::AlignCenter, text());
+}
+
 void CommandButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, face_);
     drawBevel(p, r, isDown());
-    QRect text = r.adjusted(4, 4, -4, -4);
+    QRect text = captionRect();
     if (isDown())
         text.translate(1, 1);
     p.setPen(colour(system(isEnabled() ? ButtonText : GrayText)));
@@ -407,16 +435,23 @@ Label::Label(QWidget* parent, const Def& def)
     setAutoFillBackground(def.back != Transparent);
 }
 
+QRect Label::captionRect() const
+{
+    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+void Label::prepareCaption()
+{
+    caption_.prepare(paintedFont(this), captionRect().size(), align_, text());
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QRect r = rect();
-    if (border_) {
-        outline(p, r.adjusted(0, 0, -1, -1), colour(system(WindowText)));
-        r.adjust(1, 1, -1, -1);
-    }
+    if (border_)
+        outline(p, rect().adjusted(0, 0, -1, -1), colour(system(WindowText)));
     p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : colour(system(GrayText)));
-    caption_.draw(p, r, align_, text());
+    caption_.draw(p, captionRect(), align_, text());
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -685,6 +720,17 @@ void Choice<Base>::paintEvent(QPaintEvent*)
     else
         paintChoice(this, caption_, option, QStyle::PE_IndicatorCheckBox, QStyle::PM_IndicatorWidth,
                     QStyle::PM_IndicatorHeight);
+}
+
+template <class Base>
+void Choice<Base>::prepareCaption()
+{
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    const auto width =
+        std::is_same_v<Base, QRadioButton> ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth;
+    const int w = this->style()->pixelMetric(width, &option, this);
+    caption_.prepare(paintedFont(this), choiceCaption(this, w).size(), Qt::AlignLeft | Qt::AlignVCenter, this->text());
 }
 
 template class Choice<QRadioButton>;

@@ -68,6 +68,9 @@ struct Def {
 class WrappedText {
 public:
     void draw(QPainter& painter, const QRect& r, Qt::Alignment align, const QString& text);
+    // Lays the caption out as draw would with the painter's font given, so
+    // that its next draw only draws.
+    void prepare(const QFont& font, QSize size, Qt::Alignment align, const QString& text);
 
 private:
     void layOut(const QFont& font, QSize size, Qt::Alignment align, const QString& text);
@@ -81,17 +84,36 @@ private:
     bool clip_ = false;
 };
 
+// A control that draws a caption of its own: it can lay the caption out
+// ahead of its first paint (see forms::prepareHiddenTexts).
+class PreparesCaption {
+public:
+    virtual void prepareCaption() = 0;
+
+protected:
+    ~PreparesCaption() = default;
+};
+
+// Once the window has painted for the first time, lays out at idle, in
+// slices of a few milliseconds, the texts of its controls that are hidden
+// (text boxes and captions), so that showing them later only draws them.
+// Their pictures are left alone: a picture is decoded when it is shown.
+void prepareHiddenTexts(QWidget* window);
+
 // A command button drawn as the forms toolkit draws it: a raised face, in its
 // back colour when of graphical style, and its caption wrapped and centred.
-class CommandButton : public QPushButton {
+class CommandButton : public QPushButton, public PreparesCaption {
     Q_OBJECT
 public:
     CommandButton(QWidget* parent, const Def& def);
+    void prepareCaption() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QRect captionRect() const;
+
     QColor face_;
     WrappedText caption_;
 };
@@ -99,10 +121,11 @@ private:
 // A label: its caption word-wrapped from the top, left or centred,
 // transparent or filled with its back colour, with an optional single border.
 // QLabel holds the caption; the label draws it itself.
-class Label : public QLabel {
+class Label : public QLabel, public PreparesCaption {
     Q_OBJECT
 public:
     Label(QWidget* parent, const Def& def);
+    void prepareCaption() override;
     // What a screen reader calls the label while its caption is empty.
     QString blankName() const { return blankName_; }
 
@@ -111,6 +134,8 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
+    QRect captionRect() const;
+
     Qt::Alignment align_;
     bool border_;
     WrappedText caption_;
@@ -190,9 +215,10 @@ private:
 // beside its circle or its box, and it takes a click anywhere on its
 // rectangle. Disabled, it draws in the grey of disabled controls.
 template <class Base>
-class Choice : public Base {
+class Choice : public Base, public PreparesCaption {
 public:
     Choice(QWidget* parent, const Def& def);
+    void prepareCaption() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

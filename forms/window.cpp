@@ -30,6 +30,7 @@ Window::Window(const char* name, const QString& caption, quint32 back, int width
     p.setColor(QPalette::Window, colour(back));
     setPalette(p);
     setAutoFillBackground(true);
+    prepareHiddenTexts(this);
 }
 
 void Window::setVisible(bool visible)

@@ -7,8 +7,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "evaluation/form4.h"
+#include "forms/instances.h"
 #include "lessons/form1.h"
 #include "lessons/form2.h"
 #include "lessons/form3.h"
@@ -165,6 +167,48 @@ private Q_SLOTS:
         Form1* second = app::form1();
         QVERIFY(second->Image2->isVisibleTo(second));
         QVERIFY(!second->Frame1->isVisibleTo(second));
+    }
+
+    // Once a window has painted, the texts of its hidden panel are laid out
+    // while the pupil reads: the panel then opens exactly as one laid out at
+    // its opening.
+    void aPanelLaidOutAheadDrawsAsAtItsOpening_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("Form1") << "Form1"
+                               << "Capabrevantil";
+        QTest::newRow("Form2") << "Form2"
+                               << "Capa1";
+        QTest::newRow("Form3") << "Form3"
+                               << "Capagondalbe";
+    }
+
+    void aPanelLaidOutAheadDrawsAsAtItsOpening()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, panel);
+        const auto build = [&] {
+            endProgram();
+            forms::Window* w = forms::window(qPrintable(window));
+            w->show();
+            return w;
+        };
+        // Opened before the event loop has run: laid out as it opens.
+        forms::Window* w = build();
+        control(w, qPrintable(panel))->show();
+        const QImage atOpening = w->grab().toImage();
+
+        w = build();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QWidget* p = control(w, qPrintable(panel));
+        const QList<QTextEdit*> boxes = p->findChildren<QTextEdit*>();
+        QVERIFY(!boxes.isEmpty());
+        QTRY_VERIFY(std::none_of(boxes.begin(), boxes.end(),
+                                 [](QTextEdit* t) { return t->testAttribute(Qt::WA_PendingResizeEvent); }));
+        QVERIFY(!p->isVisible());
+        p->show();
+        QCOMPARE(w->grab().toImage(), atOpening);
     }
 
     void messageBoxHasTheTitleAndOneButton()
