@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QWindow>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -221,6 +222,67 @@ protected:
 
 private:
     bool pressed_ = false;
+};
+
+// A multi-line text box. Qt lays its text out again at every resize, the one
+// that comes when its window is first shown included; but the lines at the
+// box's width are needed only to paint the box, its text or its scroll bar, so
+// a box shown with its window waits for the first of those paints to lay them
+// out, and the window is on the screen without waiting for its texts.
+class TextBox : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+    // Paints of the scroll bar, which the box watches from here on.
+    void watchScrollBar() { verticalScrollBar()->installEventFilter(this); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            layOutForPaint();
+        return QTextEdit::event(event);
+    }
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            layOutForPaint();
+        return QTextEdit::viewportEvent(event);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == verticalScrollBar())
+            layOutForPaint();
+        return QTextEdit::eventFilter(watched, event);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const QWindow* shown = window()->windowHandle();
+        if (!painted_ && !(shown && shown->isVisible())) {
+            if (!resizePending_)
+                sizeLaidOut_ = event->oldSize();
+            resizePending_ = true;
+            return;
+        }
+        resizePending_ = false;
+        QTextEdit::resizeEvent(event);
+    }
+
+private:
+    void layOutForPaint()
+    {
+        if (painted_)
+            return;
+        painted_ = true;
+        if (resizePending_) {
+            QResizeEvent resize(size(), sizeLaidOut_);
+            QTextEdit::resizeEvent(&resize);
+        }
+    }
+
+    bool painted_ = false;
+    bool resizePending_ = false;
+    QSize sizeLaidOut_;  // the size before the resizes that wait
 };
 
 // Eight average characters of the font: the distance between tab stops.
@@ -644,7 +706,7 @@ Line* line(QWidget* parent, const Def& def)
 
 QTextEdit* textBox(QWidget* parent, const Def& def)
 {
-    auto* t = new QTextEdit(parent);
+    auto* t = new TextBox(parent);
     t->setAcceptRichText(false);
     QPalette p = t->palette();
     p.setColor(QPalette::Base, colourOr(def.back, system(WindowBackground)));
@@ -672,6 +734,7 @@ QTextEdit* textBox(QWidget* parent, const Def& def)
     for (QTextBlock block = t->document()->begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
     t->setVerticalScrollBar(new ScrollBar(Qt::Vertical));
+    t->watchScrollBar();
     t->setLineWrapMode(QTextEdit::WidgetWidth);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(def.scrollBars == ScrollBars::Vertical ? Qt::ScrollBarAlwaysOn

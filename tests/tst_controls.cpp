@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the controls draw where they work lazily: a picture first shown after
-// its window was built, a caption that changes, and a picture that cannot be
-// decoded.
+// its window was built, a caption that changes, a text laid out at its first
+// paint, and a picture that cannot be decoded.
 #include <QImageReader>
 #include <QScrollBar>
 #include <algorithm>
@@ -161,6 +161,40 @@ private Q_SLOTS:
 
     // An option button on its own back colour looks exactly as one drawn
     // over the same colour, whichever state it is in.
+    // A text box shown with its window lays its lines out at its first paint:
+    // once painted, its lines and its scroll bar are those of a box laid out
+    // at its width at once.
+    void textLaidOutAtItsWidthWhenFirstPainted()
+    {
+        TestWindow window;
+        QStringList paragraphs;
+        for (int i = 0; i < 40; ++i)
+            paragraphs << QStringLiteral("Párrafo %1, con palabras bastantes para ocupar varias líneas").arg(i);
+        QTextEdit* text = forms::textBox(&window, {.name = "Text1",
+                                                   .left = 120,
+                                                   .top = 120,
+                                                   .width = 3000,
+                                                   .height = 3600,
+                                                   .caption = paragraphs.join(QStringLiteral("\r\n")),
+                                                   .locked = true,
+                                                   .scrollBars = forms::ScrollBars::Vertical});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        text->grab();
+        QTextEdit qts(&window);
+        qts.setFont(text->font());
+        qts.setFrameStyle(text->frameStyle());
+        qts.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        qts.setGeometry(text->geometry());
+        qts.setPlainText(text->toPlainText());
+        qts.show();
+        QCOMPARE(text->document()->pageSize().width(), qreal(text->viewport()->width()));
+        QCOMPARE(text->document()->size(), qts.document()->size());
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(text->verticalScrollBar()->maximum(), qts.verticalScrollBar()->maximum());
+        QCOMPARE(text->verticalScrollBar()->pageStep(), qts.verticalScrollBar()->pageStep());
+    }
+
     void optionButtonDrawnAsOnItsBackColour_data()
     {
         QTest::addColumn<bool>("checked");
