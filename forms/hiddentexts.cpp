@@ -69,15 +69,24 @@ private:
     {
         QElapsedTimer slice;
         slice.start();
+        bool worked = false;
         while (!waiting_.isEmpty() && slice.nsecsElapsed() < sliceNs) {
-            QWidget* w = waiting_.takeFirst();
+            QWidget* w = waiting_.first();
             // A control shown in the meantime has laid itself out.
-            if (!w || w->isVisible())
+            if (!w || w->isVisible()) {
+                waiting_.removeFirst();
                 continue;
-            if (auto* box = qobject_cast<QTextEdit*>(w))
+            }
+            if (auto* box = qobject_cast<QTextEdit*>(w)) {
+                // A long text takes a slice of its own.
+                if (worked)
+                    break;
                 layOut(box);
-            else if (auto* caption = dynamic_cast<PreparesCaption*>(w))
+            } else if (auto* caption = dynamic_cast<PreparesCaption*>(w)) {
                 caption->prepareCaption();
+            }
+            waiting_.removeFirst();
+            worked = true;
         }
         if (waiting_.isEmpty())
             deleteLater();
