@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "app/icon.h"
 #include "app/version.h"
 #include "evaluation/form4.h"
 #include "forms/instances.h"
@@ -76,7 +77,7 @@ void start()
     }
     QApplication::setApplicationName(QStringLiteral(QUELBRANO_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUELBRANO_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quelbrano.ico")));
+    QApplication::setWindowIcon(iconGroup(QStringLiteral(":/icons/quelbrano.ico")));
     // The name of the installed desktop entry, so the desktop shows the
     // windows with the menu entry's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUELBRANO_APP_ID));

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/icon.h"
 #include "evaluation/form4.h"
 #include "forms/instances.h"
 #include "lessons/form1.h"
@@ -58,6 +59,20 @@ private Q_SLOTS:
             decoded += !reader.read().isNull();
         while (reader.jumpToNextImage());
         QCOMPARE(decoded, 3);
+    }
+
+    // The window icon the program reads from its icon group is the icon Qt's
+    // own reader makes of it: the same sizes, in the same order, and pixels.
+    void windowIconIsTheIconGroupAsQtReadsIt()
+    {
+        const QString file(":/icons/quelbrano.ico");
+        const QIcon qts(file);
+        const QIcon ours = app::iconGroup(file);
+        QCOMPARE(ours.availableSizes(), qts.availableSizes());
+        QCOMPARE(ours.availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
+        for (const QSize size : qts.availableSizes())
+            QCOMPARE(ours.pixmap(size).toImage(), qts.pixmap(size).toImage());
+        QCOMPARE(QApplication::windowIcon().pixmap(32).toImage(), qts.pixmap(32).toImage());
     }
 
     void windowDefaults()
