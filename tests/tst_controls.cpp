@@ -45,6 +45,22 @@ struct TestWindow : forms::Window {
 };
 const QColor lightOrange(0xFF, 0xC0, 0x80);
 
+// A locked text box with a vertical scroll bar, of paragraphs numbered from 0.
+QTextEdit* lockedTextBox(QWidget* window, int paragraphs, const QString& paragraph)
+{
+    QStringList text;
+    for (int i = 0; i < paragraphs; ++i)
+        text << paragraph.arg(i);
+    return forms::textBox(window, {.name = "Text1",
+                                   .left = 120,
+                                   .top = 120,
+                                   .width = 3000,
+                                   .height = 3600,
+                                   .caption = text.join(QStringLiteral("\r\n")),
+                                   .locked = true,
+                                   .scrollBars = forms::ScrollBars::Vertical});
+}
+
 }  // namespace
 
 class TestControls : public QObject {
@@ -133,17 +149,7 @@ private Q_SLOTS:
     {
         QFETCH(double, at);
         TestWindow window;
-        QStringList paragraphs;
-        for (int i = 0; i < 60; ++i)
-            paragraphs << QStringLiteral("Línea %1 del texto de prueba").arg(i);
-        QTextEdit* text = forms::textBox(&window, {.name = "Text1",
-                                                   .left = 120,
-                                                   .top = 120,
-                                                   .width = 3000,
-                                                   .height = 3600,
-                                                   .caption = paragraphs.join(QStringLiteral("\r\n")),
-                                                   .locked = true,
-                                                   .scrollBars = forms::ScrollBars::Vertical});
+        QTextEdit* text = lockedTextBox(&window, 60, QStringLiteral("Línea %1 del texto de prueba"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QScrollBar* bar = text->verticalScrollBar();
@@ -159,25 +165,14 @@ private Q_SLOTS:
         QCOMPARE(bar->grab().toImage(), qts.grab().toImage());
     }
 
-    // An option button on its own back colour looks exactly as one drawn
-    // over the same colour, whichever state it is in.
     // A text box shown with its window lays its lines out at its first paint:
     // once painted, its lines and its scroll bar are those of a box laid out
     // at its width at once.
     void textLaidOutAtItsWidthWhenFirstPainted()
     {
         TestWindow window;
-        QStringList paragraphs;
-        for (int i = 0; i < 40; ++i)
-            paragraphs << QStringLiteral("Párrafo %1, con palabras bastantes para ocupar varias líneas").arg(i);
-        QTextEdit* text = forms::textBox(&window, {.name = "Text1",
-                                                   .left = 120,
-                                                   .top = 120,
-                                                   .width = 3000,
-                                                   .height = 3600,
-                                                   .caption = paragraphs.join(QStringLiteral("\r\n")),
-                                                   .locked = true,
-                                                   .scrollBars = forms::ScrollBars::Vertical});
+        QTextEdit* text =
+            lockedTextBox(&window, 40, QStringLiteral("Párrafo %1, con palabras bastantes para ocupar varias líneas"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         text->grab();
@@ -195,6 +190,8 @@ private Q_SLOTS:
         QCOMPARE(text->verticalScrollBar()->pageStep(), qts.verticalScrollBar()->pageStep());
     }
 
+    // An option button on its own back colour looks exactly as one drawn
+    // over the same colour, whichever state it is in.
     void optionButtonDrawnAsOnItsBackColour_data()
     {
         QTest::addColumn<bool>("checked");
