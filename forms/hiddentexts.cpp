@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QMoveEvent>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTextEdit>
-#include <QTimer>
+#include <memory>
 
 #include "forms/controls.h"
+#include "forms/idle.h"
 
 namespace forms {
 
@@ -41,32 +41,22 @@ void layOut(QTextEdit* box)
         sendPendingGeometry(child);
 }
 
-// Waits for the window's first paint, then prepares one control after
-// another, a slice of them a pass of the event loop.
-class HiddenTexts : public QObject {
+// Prepares the hidden controls of a window one after another, a slice of them
+// a pass of the event loop.
+class HiddenTexts {
 public:
-    explicit HiddenTexts(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    explicit HiddenTexts(QWidget* window) : window_(window) {}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // One slice; false once every control is ready.
+    bool slice()
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+        if (!listed_) {
+            listed_ = true;
             for (QWidget* w : window_->findChildren<QWidget*>()) {
                 if (!w->isVisible() && (qobject_cast<QTextEdit*>(w) || dynamic_cast<PreparesCaption*>(w)))
                     waiting_.append(w);
             }
-            // After the paint at hand and its flush to the screen.
-            QTimer::singleShot(0, this, &HiddenTexts::next);
         }
-        return false;
-    }
-
-private:
-    static constexpr qint64 sliceNs = 1'000'000;
-
-    void next()
-    {
         QElapsedTimer slice;
         slice.start();
         bool worked = false;
@@ -88,13 +78,14 @@ private:
             waiting_.removeFirst();
             worked = true;
         }
-        if (waiting_.isEmpty())
-            deleteLater();
-        else
-            QTimer::singleShot(0, this, &HiddenTexts::next);
+        return !waiting_.isEmpty();
     }
 
+private:
+    static constexpr qint64 sliceNs = 1'000'000;
+
     QWidget* window_;
+    bool listed_ = false;
     QList<QPointer<QWidget>> waiting_;
 };
 
@@ -102,7 +93,8 @@ private:
 
 void prepareHiddenTexts(QWidget* window)
 {
-    new HiddenTexts(window);
+    auto texts = std::make_shared<HiddenTexts>(window);
+    inPassesAfterFirstPaint(window, [texts] { return texts->slice(); });
 }
 
 }  // namespace forms

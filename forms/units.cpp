@@ -6,19 +6,19 @@
 #endif
 
 #include <QApplication>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
 #include <QList>
-#include <QObject>
 #include <QPainter>
 #include <QRawFont>
-#include <QTimer>
 #include <QWidget>
 #include <future>
 #include <memory>
+#include <utility>
+
+#include "forms/idle.h"
 
 namespace forms {
 
@@ -114,44 +114,27 @@ protected:
     }
 };
 
-// Waits for the first paint of a window, then makes the faces ready one by
-// one, in short passes of the event loop: a pass loads a face's engine, the
-// next ones draw its characters, a quarter of a pixel a pass (lines place
-// their glyphs at quarters of a pixel).
-class FacePreparer : public QObject {
+// Makes the faces ready one by one, a pass of the event loop a step: the first
+// step of a face loads its engine, the next ones draw its characters, a
+// quarter of a pixel a step (lines place their glyphs at quarters of a pixel).
+class FacePreparer {
 public:
-    FacePreparer(QWidget* painted, QList<QFont> faces) : QObject(painted), faces_(std::move(faces))
-    {
-        painted->installEventFilter(this);
-    }
+    FacePreparer(QWidget* painted, QList<QFont> faces) : painted_(painted), faces_(std::move(faces)) {}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // One step; false once every face is ready.
+    bool step()
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // After the paint at hand and its flush to the screen.
-            ratio_ = static_cast<QWidget*>(watched)->devicePixelRatioF();
-            QTimer::singleShot(0, this, &FacePreparer::next);
-        }
-        return false;
-    }
-
-private:
-    void next()
-    {
-        if (faces_.isEmpty()) {
-            canvas_.reset();
-            return;
-        }
+        if (faces_.isEmpty())
+            return false;
         if (step_ == 0) {
             QFontMetrics(faces_.first()).height();
         } else {
             if (!canvas_) {
+                const qreal ratio = painted_->devicePixelRatioF();
                 canvas_ = std::make_unique<GlyphCanvas>();
                 canvas_->resize(64, 64);
-                image_ = QImage(QSize(64, 64) * ratio_, QImage::Format_ARGB32_Premultiplied);
-                image_.setDevicePixelRatio(ratio_);
+                image_ = QImage(QSize(64, 64) * ratio, QImage::Format_ARGB32_Premultiplied);
+                image_.setDevicePixelRatio(ratio);
             }
             canvas_->face = faces_.first();
             canvas_->fraction = (step_ - 1) / 4.0;
@@ -161,12 +144,13 @@ private:
             step_ = 0;
             faces_.removeFirst();
         }
-        QTimer::singleShot(0, this, &FacePreparer::next);
+        return true;
     }
 
+private:
+    QWidget* painted_;
     QList<QFont> faces_;
     int step_ = 0;
-    qreal ratio_ = 1;
     std::unique_ptr<GlyphCanvas> canvas_;
     QImage image_;
 };
@@ -182,7 +166,8 @@ void prepareFaces(QWidget* painted, std::initializer_list<Font> faces)
     for (const char* kind : {"QLabel", "QPushButton"})
         if (!fonts.contains(QApplication::font(kind)))
             fonts.append(QApplication::font(kind));
-    new FacePreparer(painted, fonts);
+    auto preparer = std::make_shared<FacePreparer>(painted, std::move(fonts));
+    inPassesAfterFirstPaint(painted, [preparer] { return preparer->step(); });
 }
 
 QString substituteFamily(const QString& face)
