@@ -7,15 +7,18 @@
 
 #include <qdrawutil.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QWindow>
 #include <limits>
@@ -283,6 +286,43 @@ private:
     bool painted_ = false;
     bool resizePending_ = false;
     QSize sizeLaidOut_;  // the size before the resizes that wait
+};
+
+// Qt's text box lays its new, empty document out while it is being built, in
+// the application's font: that loads the font, and the first box built reads
+// the system's whole font list for it, before its window can be mapped. The
+// box never draws that layout: its text is laid out anew in its own font at
+// its own width before it is painted. The document's layout announces itself
+// to the document as it is made, before it lays anything out, so a box built
+// while one of these is alive has its document leave layout until the box
+// is built.
+class EmptyLayoutSkipped : public QObject {
+public:
+    EmptyLayoutSkipped() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EmptyLayoutSkipped() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        // Nothing is laid out here: the box has set its page to no size,
+        // which holds layout back until the box is resized.
+        for (const QPointer<QTextDocument>& document : documents_)
+            if (document)
+                document->setLayoutEnabled(true);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto* document = qobject_cast<QTextDocument*>(watched); document && document->isLayoutEnabled()) {
+                document->setLayoutEnabled(false);
+                documents_.append(document);
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QTextDocument>> documents_;
 };
 
 // Eight average characters of the font: the distance between tab stops.
@@ -706,7 +746,10 @@ Line* line(QWidget* parent, const Def& def)
 
 QTextEdit* textBox(QWidget* parent, const Def& def)
 {
-    auto* t = new TextBox(parent);
+    auto* t = [parent] {
+        EmptyLayoutSkipped skipped;
+        return new TextBox(parent);
+    }();
     t->setAcceptRichText(false);
     QPalette p = t->palette();
     p.setColor(QPalette::Base, colourOr(def.back, system(WindowBackground)));
