@@ -8,7 +8,11 @@
 //   memory <what> <KiB>
 // "Painted" is the end of the last paint event of the window and its
 // controls; a window counts as painted once no further paint follows for a
-// moment.
+// moment. With QUELBRANO_BENCH_SERVER=1 in the environment, on X, it is the
+// moment the X server has handled everything sent after that paint, its
+// pixels among them: the end of a paint leaves the pixels with the server,
+// which copies them to the screen after, and how much of that copying the
+// program waits for depends on how the pixels travel (MIT-SHM or not).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,7 +22,19 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#ifdef QUELBRANO_BENCH_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "app/sessionbus.h"
 #include "app/windows.h"
@@ -43,13 +59,127 @@ struct Painted {
     double last = 0;
 };
 
+// With QUELBRANO_BENCH_SERVER=1: sends the X server a request with a reply
+// after each event in which a window painted (the paint's pixels went out
+// before it), and notes on a thread of its own when each reply comes back.
+class ServerWatch {
+public:
+    ServerWatch()
+    {
+#ifdef QUELBRANO_BENCH_XCB
+        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+            x_ = x11->connection();
+        if (x_)
+            thread_ = std::thread([this] { watch(); });
+#endif
+    }
+    ~ServerWatch()
+    {
+        if (!thread_.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    bool active() const
+    {
+        return thread_.joinable();
+    }
+
+    void sent(QWidget* window)
+    {
+#ifdef QUELBRANO_BENCH_XCB
+        const unsigned int sequence = xcb_get_input_focus(x_).sequence;
+        xcb_flush(x_);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_.emplace_back(window, sequence);
+            ++pending_;
+        }
+        wake_.notify_one();
+#else
+        Q_UNUSED(window);
+#endif
+    }
+    // Whether every reply has come back, and when the last one for the window did.
+    bool settled()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return pending_ == 0;
+    }
+    double handled(QWidget* window)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return handled_.value(window, 0);
+    }
+
+private:
+#ifdef QUELBRANO_BENCH_XCB
+    void watch()
+    {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return ending_ || !queue_.empty(); });
+            if (queue_.empty())
+                return;
+            const auto [window, sequence] = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            std::free(xcb_get_input_focus_reply(x_, xcb_get_input_focus_cookie_t{sequence}, nullptr));
+            lock.lock();
+            handled_[window] = now();
+            --pending_;
+        }
+    }
+    xcb_connection_t* x_ = nullptr;
+#endif
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::pair<QWidget*, unsigned int>> queue_;
+    QHash<QWidget*, double> handled_;
+    int pending_ = 0;
+    bool ending_ = false;
+};
+
 // The application that notes when each window has last finished a paint event.
 class Application : public QApplication {
 public:
     using QApplication::QApplication;
     QHash<QWidget*, Painted> painted;
+    std::unique_ptr<ServerWatch> server;
 
     bool notify(QObject* receiver, QEvent* event) override
+    {
+        // A paint is flushed to the screen once the event it is part of (an
+        // expose, an update request, a press that repaints a button) is done,
+        // counted within the event loop at hand (the instructions box runs
+        // one of its own).
+        if (!server)
+            return paintNoted(receiver, event);
+        int& depth = depths_[QThread::currentThread()->loopLevel()];
+        ++depth;
+        const bool result = paintNoted(receiver, event);
+        if (--depth == 0 && !paintedNow_.isEmpty()) {
+            for (QWidget* window : std::exchange(paintedNow_, {}))
+                server->sent(window);
+        }
+        return result;
+    }
+
+    // When the window counts as painted.
+    double last(QWidget* window) const
+    {
+        const double paint = painted.value(window).last;
+        return server ? std::max(paint, server->handled(window)) : paint;
+    }
+    bool settled() const { return !server || server->settled(); }
+
+private:
+    bool paintNoted(QObject* receiver, QEvent* event)
     {
         if (event->type() != QEvent::Paint || !receiver->isWidgetType())
             return QApplication::notify(receiver, event);
@@ -58,8 +188,13 @@ public:
         Painted& p = painted[window];
         ++p.count;
         p.last = now();
+        if (server && !paintedNow_.contains(window))
+            paintedNow_.append(window);
         return result;
     }
+
+    QHash<int, int> depths_;
+    QList<QWidget*> paintedNow_;
 };
 
 Application* application;
@@ -75,8 +210,8 @@ double waitPainted(QWidget* window, int countBefore)
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         const Painted p = application->painted.value(window);
-        if (p.count > countBefore && now() - p.last > settle)
-            return p.last;
+        if (p.count > countBefore && now() - p.last > settle && application->settled())
+            return application->last(window);
         if (now() - start > give_up)
             return -1;
         QThread::usleep(100);
@@ -163,8 +298,8 @@ void firstVisitWithBox(QWidget* from, const char* name)
         if (!box)
             return;
         const Painted p = application->painted.value(box);
-        if (p.count > 0 && now() - p.last > settle) {
-            boxPainted = p.last;
+        if (p.count > 0 && now() - p.last > settle && application->settled()) {
+            boxPainted = application->last(box);
             accepted = now();
             box->findChild<QPushButton*>()->click();
         }
@@ -200,6 +335,13 @@ int main(int argc, char* argv[])
     forms::prepareFonts();
     Application app(argc, argv);
     application = &app;
+    if (qgetenv("QUELBRANO_BENCH_SERVER") == "1") {
+        app.server = std::make_unique<ServerWatch>();
+        if (!app.server->active()) {
+            std::fprintf(stderr, "inside: QUELBRANO_BENCH_SERVER=1 needs the program on X\n");
+            app.server.reset();
+        }
+    }
 
     double start = now();
     app::start();
