@@ -88,7 +88,11 @@ void start()
     // The program ends by its exit buttons, or when the pupil closes the last
     // window on the screen; a window merely hidden never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
-    form1()->show();
+    {
+        // The start window is mapped before the fonts are registered.
+        const forms::FontsRegisteredAfter later;
+        form1()->show();
+    }
     // The faces the other windows draw in, in the order the pupil meets
     // them, made ready while the pupil reads the start window.
     forms::prepareFaces(form1(), {// The second window.

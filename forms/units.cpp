@@ -57,6 +57,7 @@ namespace {
 #ifdef QUELBRANO_FONTCONFIG
 std::future<void> fontconfigReady;
 #endif
+int fontsRegisteredAfter = 0;  // FontsRegisteredAfter alive
 
 void loadBundledFonts()
 {
@@ -74,6 +75,17 @@ void loadBundledFonts()
 }
 
 }  // namespace
+
+FontsRegisteredAfter::FontsRegisteredAfter()
+{
+    ++fontsRegisteredAfter;
+}
+
+FontsRegisteredAfter::~FontsRegisteredAfter()
+{
+    if (--fontsRegisteredAfter == 0)
+        loadBundledFonts();
+}
 
 void prepareFonts()
 {
@@ -200,7 +212,8 @@ int lineSpacing(const QFont& font)
 
 QFont font(const Font& f)
 {
-    loadBundledFonts();
+    if (fontsRegisteredAfter == 0)
+        loadBundledFonts();
     QFont font(substituteFamily(QString::fromUtf8(f.face)));
     font.setPixelSize(qRound(f.points * 96.0 / 72.0));
     font.setWeight(QFont::Weight(f.weight));

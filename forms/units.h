@@ -56,8 +56,19 @@ struct Font {
 void prepareFonts();
 // The face is replaced by its bundled substitute; the size is set in pixels at
 // 96 dots per inch (8.25 points are 11 pixels), so line breaks do not depend
-// on the screen.
+// on the screen. The bundled fonts are registered with Qt at the first call.
 QFont font(const Font& f);
+// While one lives, forms::font leaves registering the bundled fonts to the
+// end of its life. Building and showing a window looks no font up (its first
+// paint does), so a window built and shown meanwhile is on the screen without
+// waiting for the fonts, which are registered before anything is drawn.
+class FontsRegisteredAfter {
+public:
+    FontsRegisteredAfter();
+    ~FontsRegisteredAfter();
+    FontsRegisteredAfter(const FontsRegisteredAfter&) = delete;
+    FontsRegisteredAfter& operator=(const FontsRegisteredAfter&) = delete;
+};
 // Once the window given has painted, makes ready at idle, in short passes of
 // the event loop, each face given and then the application's own font (the
 // message box's): loads its font engine (finding the font file and asking
