@@ -6,6 +6,7 @@
 // been visited. It prints one line a figure, for bench/measure:
 //   time <what> <milliseconds>
 //   memory <what> <KiB>
+//   part <what> <milliseconds>   (a share of the figure before it)
 // "Painted" is the end of the last paint event of the window and its
 // controls; a window counts as painted once no further paint follows for a
 // moment. With QUELBRANO_BENCH_SERVER=1 in the environment, on X, it is the
@@ -291,6 +292,7 @@ void firstVisit(QWidget* from, const char* name, QWidget* (*to)())
 void firstVisitWithBox(QWidget* from, const char* name)
 {
     double boxPainted = -1, accepted = -1;
+    int paintedBefore = 0;  // by the window, before it is shown
     QTimer watch;
     watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -301,6 +303,9 @@ void firstVisitWithBox(QWidget* from, const char* name)
         if (p.count > 0 && now() - p.last > settle && application->settled()) {
             boxPainted = application->last(box);
             accepted = now();
+            // While the box is up the window paints itself ahead, off the
+            // screen: only its paints once shown count.
+            paintedBefore = application->painted.value(app::form4()).count;
             box->findChild<QPushButton*>()->click();
         }
     });
@@ -310,9 +315,12 @@ void firstVisitWithBox(QWidget* from, const char* name)
     QTest::mouseClick(c, Qt::LeftButton);
     watch.stop();
     QWidget* window = app::form4();
-    const double end = waitPainted(window, 0);
-    if (end >= 0 && boxPainted >= 0)
+    const double end = waitPainted(window, paintedBefore);
+    if (end >= 0 && boxPainted >= 0) {
         print("time", QStringLiteral("visit.Form4"), (boxPainted - start) + (end - accepted));
+        print("part", QStringLiteral("visit.Form4.box"), boxPainted - start);
+        print("part", QStringLiteral("visit.Form4.window"), end - accepted);
+    }
 }
 
 QWidget* form2()

@@ -221,6 +221,8 @@ int main(int argc, char* argv[])
                     fmt("<= bare + 20 = %.1f", bareRss + 20));
             else
                 row("peak memory, in process, " + what, range(v, "%.1f"), "", "");
+        } else if (key.rfind("part ", 0) == 0) {
+            row("  of it, " + what.substr(what.rfind('.') + 1), range(v, "%.2f"), "", "");
         } else if (what.rfind("start.", 0) == 0) {
             row("in process: start to Form1 painted", range(v, "%.2f"), "", "");
         } else if (what.rfind("visit.", 0) == 0) {
