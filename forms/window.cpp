@@ -75,9 +75,10 @@ void Window::giveBackHidden(int waited)
 {
     // After the event at hand, which may be on its way through a native
     // window given back, and after the window shown in place of the hidden
-    // one has been mapped and painted, which the giving back would hold up.
+    // one has been mapped and painted, which the giving back would hold up;
+    // that may be a message box (the evaluation's instructions come up alone).
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Window*>(w) && w->isVisible() && !w->testAttribute(Qt::WA_Mapped) && waited < 50) {
+        if (w->isVisible() && !w->testAttribute(Qt::WA_Mapped) && waited < 50) {
             QTimer::singleShot(10, w, [waited] { giveBackHidden(waited + 1); });
             return;
         }
