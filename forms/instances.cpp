@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QPointer>
+#include <utility>
 
 #include "forms/window.h"
 
@@ -22,11 +23,18 @@ QHash<QByteArray, Slot>& definitions()
     return definitions;
 }
 
+Window* loading = nullptr;
+
 }  // namespace
 
 void defineWindow(const char* name, Window* (*build)())
 {
     definitions()[name].build = build;
+}
+
+Window* loadingWindow()
+{
+    return loading;
 }
 
 Window* window(const char* name)
@@ -38,7 +46,9 @@ Window* window(const char* name)
         // The slot holds the window before its load runs, so that the load
         // and whatever it waits for reach this same instance.
         slot.instance = slot.build();
+        Window* const outer = std::exchange(loading, slot.instance.data());
         slot.instance->onLoad();
+        loading = outer;
     }
     return slot.instance;
 }

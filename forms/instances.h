@@ -18,6 +18,9 @@ void defineWindow(const char* name, Window* (*build)());
 // The one instance of the window of that name.
 Window* window(const char* name);
 
+// The window whose load event is running, built and not yet shown; or null.
+Window* loadingWindow();
+
 // The same, as its own class, for a handler that reaches into a control of
 // another window.
 template <class W>

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "forms/instances.h"
 #include "forms/messagebox.h"
 #include "forms/window.h"
 
@@ -11,6 +12,10 @@ namespace forms {
 void messageBox(const QString& text)
 {
     MessageBox box(QApplication::applicationName(), text);
+    // A box that a window's load shows comes up before that window: while the
+    // pupil reads it, the window makes its first paint ready.
+    if (Window* loading = loadingWindow())
+        loading->prepareFirstPaint(&box);
     box.exec();
 }
 

@@ -2,15 +2,20 @@
 #include "forms/window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
 #include <utility>
 
 #include "forms/accessible.h"
 #include "forms/controls.h"
+#include "forms/idle.h"
 #include "forms/program.h"
 #include "forms/units.h"
 
@@ -35,13 +40,8 @@ Window::Window(const char* name, const QString& caption, quint32 back, int width
 
 void Window::setVisible(bool visible)
 {
-    if (visible && !placed_) {
-        placed_ = true;
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
-        home_ = pos();
-    }
+    if (visible)
+        placeOnScreen();
     QWidget::setVisible(visible);
     if (!visible && !kept_) {
         // A hidden window gives back its decoded pictures at once, and its
@@ -63,6 +63,17 @@ void Window::setVisible(bool visible)
             }
         }
     }
+}
+
+void Window::placeOnScreen()
+{
+    if (placed_)
+        return;
+    placed_ = true;
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+    home_ = pos();
 }
 
 QList<QPointer<Window>>& Window::hidden()
@@ -89,6 +100,54 @@ void Window::giveBackHidden(int waited)
         if (w->testAttribute(Qt::WA_WState_Created))
             w->destroy();
     }
+}
+
+void Window::prepareFirstPaint(QWidget* box)
+{
+    // The window paints itself into a scrap band of rows, a band a pass; then
+    // it is placed and made its native window, hidden, and its picture of
+    // itself on the screen, which the first paint would otherwise wait for
+    // the display to make and the system to give memory to, page by page.
+    constexpr int rows = 64;
+    struct Steps {
+        QPointer<Window> window;
+        QImage scrap;
+        int top = 0;
+        bool native = false;
+    };
+    auto steps = std::make_shared<Steps>();
+    steps->window = this;
+    inPassesAfterFirstPaint(box, [steps] {
+        Window* w = steps->window;
+        if (!w || w->isVisible())
+            return false;
+        if (steps->top < w->height()) {
+            if (steps->scrap.isNull()) {
+                const qreal ratio = w->devicePixelRatioF();
+                steps->scrap = QImage(QSize(w->width(), rows) * ratio, QImage::Format_RGB32);
+                steps->scrap.setDevicePixelRatio(ratio);
+            }
+            w->render(&steps->scrap, QPoint(), QRegion(0, steps->top, w->width(), rows));
+            steps->top += rows;
+            if (steps->top >= w->height())
+                steps->scrap = QImage();
+            return true;
+        }
+        if (!steps->native) {
+            steps->native = true;
+            w->placeOnScreen();
+            w->create();
+            return true;
+        }
+        if (QBackingStore* store = w->backingStore()) {
+            store->resize(w->size());
+            const QRect all = w->rect();
+            store->beginPaint(all);
+            QPainter(store->paintDevice()).fillRect(all, w->palette().color(QPalette::Window));
+            store->endPaint();
+        }
+        return false;
+    });
 }
 
 void Window::setKeyboardOrder(std::initializer_list<QWidget*> order)

@@ -23,6 +23,15 @@ public:
     // other touch of it goes on (see forms/instances.h). Most windows have none.
     virtual void onLoad() {}
 
+    // For a window not yet shown whose load shows the box given: once the box
+    // has painted, while the pupil reads it, the window makes its first paint
+    // ready at idle, in short passes: it paints itself ahead into a scrap
+    // picture, so that its captions are laid out, its glyphs rendered and its
+    // controls' looks made, and then makes its native window and its picture
+    // of itself on the screen, hidden. Shown, it then only draws. Stops when
+    // the box goes or the window shows.
+    void prepareFirstPaint(QWidget* box);
+
 protected:
     // The window the pupil comes back to from every other one keeps, while
     // hidden, its native window, its picture of itself on the screen and its
@@ -43,6 +52,9 @@ private:
     // window are yet to be given back.
     static QList<QPointer<Window>>& hidden();
     static void giveBackHidden(int waited);
+
+    // Centred on the screen, once: when first shown, or made ready before.
+    void placeOnScreen();
 
     bool placed_ = false;
     bool focused_ = false;

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "evaluation/form4.h"
@@ -189,6 +190,47 @@ private Q_SLOTS:
         QCOMPARE(w->size(), QSize(1045, 703));
         verifyOpenAndEmpty(w, false);
         QCOMPARE(w->focusWidget(), w->Command1);
+    }
+
+    // While the pupil reads the instructions, the evaluation makes its first
+    // paint ready unseen: shown after a box read at leisure, it stands in
+    // the same place and shows on the screen what one shown at once shows.
+    void firstOpeningLooksTheSameHoweverLongTheBoxIsRead_data()
+    {
+        QTest::addColumn<int>("readFor");  // ms the box stays up
+        QTest::newRow("dismissed at once") << 0;
+        QTest::newRow("read a while") << 400;
+    }
+
+    void firstOpeningLooksTheSameHoweverLongTheBoxIsRead()
+    {
+        QFETCH(int, readFor);
+        bool shown = false, ready = false;
+        QTimer::singleShot(readFor, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                shown = true;
+                ready = app::form4()->testAttribute(Qt::WA_WState_Created);
+                click(box->findChild<QPushButton*>());
+            }
+        });
+        click(app::form1()->Command4);
+        Form4* w = app::form4();
+        QVERIFY(shown);
+        QCOMPARE(ready, readFor > 0);  // a box read a while gave the window time to get ready
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+
+        // Centred as its client area is, the frame's corner where the client
+        // area's would be.
+        QRect centred(QPoint(), w->size());
+        centred.moveCenter(w->screen()->availableGeometry().center());
+        QCOMPARE(w->frameGeometry().topLeft(), centred.topLeft());
+        QCOMPARE(w->focusWidget(), w->Command1);
+        verifyOpenAndEmpty(w, false);
+        // What the screen shows is the window as it paints itself now.
+        const QImage onScreen = w->screen()->grabWindow(w->winId()).toImage();
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+                 w->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // The marking itself stands in tst_grading; here the window shows what
