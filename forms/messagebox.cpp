@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QtMath>
 #ifdef Q_OS_WIN
 #include <QClipboard>
@@ -82,11 +84,35 @@ void MessageBox::place()
     width = qMax(width, qMin(titleMetrics.horizontalAdvance(windowTitle()) + 50, hardLimit));
 
     const int textWidth = width - textLeft - right;
-    const int textHeight = label_->heightForWidth(textWidth);
+    const int textHeight = textHeightAt(textWidth);
     label_->setGeometry(textLeft, top, textWidth, textHeight);
     const int buttonTop = top + textHeight + 2 * vSpacing;
     buttons_->setGeometry(left, buttonTop, width - left - right, buttonsHeight);
     setFixedSize(width, buttonTop + buttonsHeight + bottom);
+}
+
+// The height of the text at that width as the label lays it out (a text
+// document without margins, wrapped at words), measured in a document of its
+// own laid out once: the label's own measuring lays its document out five
+// times over, and the label lays it out again when it first paints.
+int MessageBox::textHeightAt(int width) const
+{
+    QTextDocument document;
+    document.setDefaultFont(label_->font());
+    document.setPlainText(label_->text());  // first: it resets the margins
+    QTextOption option = document.defaultTextOption();
+    const bool wrap = label_->wordWrap();
+    Qt::Alignment alignment = label_->alignment();
+    if (wrap)
+        alignment |= Qt::Alignment(Qt::TextWordWrap);
+    option.setAlignment(alignment);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    document.setDefaultTextOption(option);
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setMargin(0);
+    document.rootFrame()->setFrameFormat(frame);
+    document.setTextWidth(wrap ? width : -1);
+    return qCeil(document.size().height());
 }
 
 void MessageBox::showEvent(QShowEvent* event)
