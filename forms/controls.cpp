@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/controls.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <qdrawutil.h>
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -25,6 +20,8 @@
 #include <map>
 #include <tuple>
 #include <type_traits>
+
+#include "forms/pictures.h"
 
 namespace forms {
 
@@ -353,36 +350,6 @@ void outline(QPainter& p, const QRect& r, const QColor& colour)
     p.fillRect(r.x() + w - 1, r.y(), 1, h, colour);
 }
 
-// The pictures are decoded on threads of their own and handed to the main
-// thread. glibc's malloc raises its threshold for giving large blocks a
-// mapping of their own each time such a block is freed, so that later
-// pictures, and the decoder's full-size images freed on those threads, would
-// stay in the threads' arenas. A fixed threshold gives each picture a mapping
-// that is returned when it is freed.
-void keepLargeBlocksApart()
-{
-#ifdef __GLIBC__
-    static const bool set = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    Q_UNUSED(set);
-#endif
-}
-
-// A picture of the resource file decoded to a size in device pixels; a null
-// image when it cannot be decoded. libjpeg scales while it decodes where it
-// can at least halve the picture, which is then quicker; its scaling by other
-// factors is slower than decoding the picture whole and scaling it smoothly.
-QImage decodePicture(const QString& file, QSize size)
-{
-    QImageReader reader(file);
-    const QSize stored = reader.size();
-    if (stored.width() >= 2 * size.width() && stored.height() >= 2 * size.height())
-        reader.setScaledSize(size);
-    QImage image = reader.read();
-    if (!image.isNull() && image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
-}
-
 }  // namespace
 
 void WrappedText::prepare(const QFont& font, QSize size, Qt::Alignment align, const QString& text)
@@ -628,6 +595,14 @@ ImageBox::ImageBox(QWidget* parent, const Def& def) : Clickable(parent), border_
         file_ = QStringLiteral(":/pictures/%1.jpg").arg(QString::fromLatin1(def.picture));
 }
 
+ImageBox::~ImageBox()
+{
+    // A picture being decoded is waited for, so that no decoding outlives the
+    // windows.
+    if (decoding_.valid())
+        decoding_.wait();
+}
+
 QSize ImageBox::drawnSize() const
 {
     const int inset = border_ ? 2 : 0;
@@ -641,8 +616,7 @@ void ImageBox::showEvent(QShowEvent* event)
     const QSize size = drawnSize();
     if (!file_.isEmpty() && size != decodedFor_ && !decoding_.valid()) {
         decodedFor_ = size;
-        keepLargeBlocksApart();
-        decoding_ = std::async(std::launch::async, decodePicture, file_, size);
+        decoding_ = decodePictureOnThread(file_, size);
     }
     Clickable::showEvent(event);
 }

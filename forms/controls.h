@@ -189,6 +189,7 @@ class ImageBox : public Clickable<QWidget> {
     Q_OBJECT
 public:
     ImageBox(QWidget* parent, const Def& def);
+    ~ImageBox() override;
     // Gives back the decoded picture; the box decodes it again when it is
     // next shown.
     void releasePicture();

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the controls draw where they work lazily: a picture first shown after
 // its window was built, a caption that changes, a text laid out at its first
-// paint, and a picture that cannot be decoded.
+// paint, a picture decoded in bands, and a picture that cannot be decoded.
+#include <QDir>
 #include <QImageReader>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "forms/controls.h"
 #include "forms/instances.h"
+#include "forms/pictures.h"
 #include "forms/window.h"
 #include "lessons/form1.h"
 #include "support.h"
@@ -59,6 +61,21 @@ QTextEdit* lockedTextBox(QWidget* window, int paragraphs, const QString& paragra
                                    .caption = text.join(QStringLiteral("\r\n")),
                                    .locked = true,
                                    .scrollBars = forms::ScrollBars::Vertical});
+}
+
+// A picture decoded whole by Qt's reader, as the image boxes once did: scaled
+// by libjpeg while decoding where it is at least twice the size, the rest of
+// the way smoothly.
+QImage decodedWhole(const QString& file, QSize size)
+{
+    QImageReader reader(file);
+    const QSize stored = reader.size();
+    if (stored.width() >= 2 * size.width() && stored.height() >= 2 * size.height())
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (!image.isNull() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 }  // namespace
@@ -241,6 +258,35 @@ private Q_SLOTS:
         }
         const QImage seen = window.grab().toImage();
         QCOMPARE(seen.copy(frames[0]->geometry()), seen.copy(frames[1]->geometry()));
+    }
+
+    // Every picture of the program, at sizes that take each way of decoding
+    // (larger, smaller, scaled by libjpeg to a half, a quarter, an eighth, or
+    // by three eighths, which bands cannot), decodes to exactly the pixels Qt's
+    // reader gives for the whole picture; every baseline one has the restart
+    // markers that let it be decoded in bands.
+    void picturesDecodedInBands_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QStringList names = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("form*.jpg")});
+        QVERIFY(names.size() >= 16);
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << QStringLiteral(":/pictures/") + name;
+    }
+    void picturesDecodedInBands()
+    {
+        QFETCH(QString, file);
+        const bool progressive = file.endsWith(QLatin1String("/form3-image4.jpg"));  // the one progressive picture
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(forms::decodesInBands(f.readAll()), !progressive);
+        const QSize stored = QImageReader(file).size();
+        for (const qreal factor : {1.05, 0.75, 0.45, 0.3, 0.2, 0.1}) {
+            const QSize size = (QSizeF(stored) * factor).toSize();
+            const QImage bands = forms::decodePicture(file, size);
+            QVERIFY2(!bands.isNull(), qPrintable(QString::number(factor)));
+            QVERIFY2(bands == decodedWhole(file, size), qPrintable(QString::number(factor)));
+        }
     }
 
     // A picture that fails to decode leaves an empty box in the window's back

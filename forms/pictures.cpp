@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/pictures.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QList>
+#include <QResource>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+#include <cstring>
+
+namespace forms {
+
+namespace {
+
+// The pictures are decoded on threads of their own and handed to the main
+// thread. glibc's malloc raises its threshold for giving large blocks a
+// mapping of their own each time such a block is freed, so that later
+// pictures, and the decoder's full-size images freed on those threads, would
+// stay in the threads' arenas. A fixed threshold gives each picture a mapping
+// that is returned when it is freed.
+void keepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    Q_UNUSED(set);
+#endif
+}
+
+// Threads kept from one picture to the next, so that a picture shown does not
+// wait for a thread to be started. A picture's own thread decodes a band of
+// it and waits for its other bands, which the band threads decode; these
+// never wait, so every picture of a window can be decoded at once. The band
+// threads are few: each keeps its own heap of small blocks, and a window's
+// pictures decoded at once are already spread over their own threads.
+constexpr int bandThreads = 3;
+
+QThreadPool& threadsOf(bool bands)
+{
+    // The picture threads are let go first at the end, while the band
+    // threads they may still hand bands to are there.
+    static QThreadPool* const pools = [] {
+        static QThreadPool bandsThenPictures[2];
+        for (QThreadPool& pool : bandsThenPictures)
+            pool.setExpiryTimeout(-1);
+        bandsThenPictures[0].setMaxThreadCount(bandThreads);
+        bandsThenPictures[1].setMaxThreadCount(qMax(16, QThread::idealThreadCount()));
+        return bandsThenPictures;
+    }();
+    return pools[bands ? 0 : 1];
+}
+
+quint16 bigEndian16(const uchar* p)
+{
+    return quint16(p[0] << 8 | p[1]);
+}
+
+// A baseline JPEG read as far as decoding it in bands needs: the bytes up to
+// its scan's data, where its height is written in them, and where the data of
+// each row of blocks starts (after the restart marker that ends the row above).
+struct Rows {
+    int width = 0, height = 0;
+    int rowHeight = 0;        // pixels in a row of blocks
+    int channels = 0;         // 1 (grey) or 3 (colour)
+    qsizetype header = 0;     // bytes before the scan's data
+    qsizetype heightAt = 0;   // offset of the frame's height
+    QList<qsizetype> starts;  // of each row's data
+    qsizetype end = 0;        // of the marker that ends the picture
+};
+
+// Reads the rows of a JPEG; false when it cannot be decoded in bands.
+bool findRows(const QByteArray& jpeg, Rows& rows)
+{
+    const auto* d = reinterpret_cast<const uchar*>(jpeg.constData());
+    const qsizetype n = jpeg.size();
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8)
+        return false;
+    int maxH = 0, maxV = 0, interval = 0;
+    bool frame = false;
+    qsizetype i = 2;
+    for (;;) {
+        if (i + 4 > n || d[i] != 0xFF)
+            return false;
+        const uchar marker = d[i + 1];
+        if (marker == 0xFF) {  // a fill byte
+            ++i;
+            continue;
+        }
+        const int length = bigEndian16(d + i + 2);
+        if (length < 2 || i + 2 + length > n)
+            return false;
+        const uchar* s = d + i + 4;
+        const int payload = length - 2;
+        if (marker == 0xC0 || marker == 0xC1) {  // sequential, Huffman-coded
+            if (frame || payload < 6)
+                return false;
+            rows.heightAt = i + 5;
+            rows.height = bigEndian16(s + 1);
+            rows.width = bigEndian16(s + 3);
+            rows.channels = s[5];
+            if ((rows.channels != 1 && rows.channels != 3) || payload < 6 + 3 * rows.channels)
+                return false;
+            for (int c = 0; c < rows.channels; ++c) {
+                maxH = qMax(maxH, s[7 + 3 * c] >> 4);
+                maxV = qMax(maxV, s[7 + 3 * c] & 15);
+            }
+            // A grey picture's blocks are its rows' only unit when unsampled.
+            if (rows.channels == 1 && (maxH != 1 || maxV != 1))
+                return false;
+            frame = true;
+        } else if (marker >= 0xC2 && marker <= 0xCF && marker != 0xC4 && marker != 0xCC) {
+            return false;  // progressive, lossless, hierarchical or arithmetic-coded
+        } else if (marker == 0xDD) {
+            if (payload < 2)
+                return false;
+            interval = bigEndian16(s);
+        } else if (marker == 0xDA) {
+            if (!frame || payload < 1 || s[0] != rows.channels)
+                return false;  // one scan of every channel
+            i += 2 + length;
+            break;
+        } else if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xD9)) {
+            return false;
+        }
+        i += 2 + length;
+    }
+    if (rows.width <= 0 || rows.height <= 0 || maxH < 1 || maxH > 4 || maxV < 1 || maxV > 4)
+        return false;
+    const int blocksPerRow = (rows.width + 8 * maxH - 1) / (8 * maxH);
+    rows.rowHeight = 8 * maxV;
+    const int count = (rows.height + rows.rowHeight - 1) / rows.rowHeight;
+    if (interval != blocksPerRow || count < 2)
+        return false;
+    rows.header = i;
+    rows.starts = {i};
+    // The scan's data: a restart marker after every row but the last, in
+    // turn RST0 to RST7, then the end of the picture.
+    for (qsizetype p = i;;) {
+        const void* ff = std::memchr(d + p, 0xFF, size_t(n - p));
+        if (!ff)
+            return false;
+        p = static_cast<const uchar*>(ff) - d;
+        if (p + 1 >= n)
+            return false;
+        const uchar m = d[p + 1];
+        if (m == 0x00) {  // a stuffed 0xFF of the data
+            p += 2;
+        } else if (m == 0xFF) {
+            p += 1;
+        } else if (m >= 0xD0 && m <= 0xD7 && m == 0xD0 + (rows.starts.size() - 1) % 8) {
+            p += 2;
+            rows.starts.append(p);
+        } else if (m == 0xD9) {
+            rows.end = p;
+            break;
+        } else {
+            return false;
+        }
+    }
+    return rows.starts.size() == count;
+}
+
+// A JPEG of the rows of blocks [first, last) alone, declared `height` pixels
+// high: the header, the rows' data, their restart markers numbered from RST0.
+QByteArray bandOf(const QByteArray& jpeg, const Rows& rows, int first, int last, int height)
+{
+    const qsizetype from = rows.starts[first];
+    const qsizetype to = last < rows.starts.size() ? rows.starts[last] - 2 : rows.end;
+    QByteArray band;
+    band.reserve(rows.header + (to - from) + 2);
+    band.append(jpeg.constData(), rows.header);
+    band[rows.heightAt] = char(height >> 8);
+    band[rows.heightAt + 1] = char(height & 0xFF);
+    band.append(jpeg.constData() + from, to - from);
+    for (int r = first + 1; r < last; ++r)
+        band[rows.header + rows.starts[r] - 1 - from] = char(0xD0 + (r - first - 1) % 8);
+    band.append("\xFF\xD9", 2);
+    return band;
+}
+
+// The rows of an image that bands are decoded into, each into its own rows.
+struct Target {
+    uchar* bits;
+    int width, height;
+    qsizetype bytesPerLine;
+    QImage::Format format;
+};
+
+// Decodes the rows of blocks [first, last) of the picture, scaled down by
+// `scale` (1, 2, 4 or 8) while decoding, into their rows of the image. The band
+// is decoded from a row of blocks above it to one below it, where there are
+// such rows, and keeps only its own: the colours of a row are drawn from the
+// rows beside it.
+bool decodeBand(const QByteArray& jpeg, const Rows& rows, int first, int last, int scale, const Target& image)
+{
+    const int count = int(rows.starts.size());
+    const int from = qMax(0, first - 1), to = qMin(count, last + 1);
+    const int top = first * rows.rowHeight;
+    // The last band's height rounded up to whole rows of the scaled picture,
+    // from the blocks' padding below the picture, as the whole picture's last
+    // row is decoded.
+    const int own = (qMin(rows.height, last * rows.rowHeight) - top + scale - 1) / scale * scale;
+    const int above = (first - from) * rows.rowHeight;
+    const int height = qMin(qMax(rows.height, top + own), to * rows.rowHeight) - from * rows.rowHeight;
+    const int y = top / scale;
+    if (above + own > height || height > 0xFFFF || y + own / scale > image.height)
+        return false;
+    QByteArray band = bandOf(jpeg, rows, from, to, height);
+    QBuffer buffer(&band);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setClipRect(QRect(0, above, rows.width, own));
+    if (scale > 1)
+        reader.setScaledSize(QSize(rows.width / scale, own / scale));
+    // The reader decodes into an image of the band's size and format in place.
+    uchar* const bits = image.bits + y * image.bytesPerLine;
+    QImage part(bits, image.width, own / scale, image.bytesPerLine, image.format);
+    return reader.read(&part) && part.constBits() == bits;
+}
+
+// Decodes the picture in bands at once; a null image when it cannot be.
+QImage decodeInBands(const QByteArray& jpeg, QSize size)
+{
+    Rows rows;
+    if (!findRows(jpeg, rows))
+        return {};
+    // Qt's JPEG reader scales while decoding by a number of eighths; bands are
+    // decoded at one over a power of two, which must divide the width.
+    int scale = 1;
+    if (rows.width >= 2 * size.width() && rows.height >= 2 * size.height()) {
+        const qreal f = qMin(qreal(rows.width) / size.width(), qreal(rows.height) / size.height());
+        const int eighths = qBound(1, qCeil(8 / f), 8);
+        if (eighths != 1 && eighths != 2 && eighths != 4)
+            return {};
+        scale = 8 / eighths;
+    }
+    if (rows.width % scale != 0)
+        return {};
+    QImage image((rows.width + scale - 1) / scale, (rows.height + scale - 1) / scale,
+                 rows.channels == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const Target target{image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()};
+    // A band of at least six rows of blocks to a thread, as many as there are
+    // processors and threads for them.
+    const int count = int(rows.starts.size());
+    const int bands = qBound(1, count / 6, qBound(1, QThread::idealThreadCount(), bandThreads + 1));
+    QSemaphore done;
+    QAtomicInt failed = 0;
+    for (int b = 1; b < bands; ++b) {
+        threadsOf(true).start([&, b] {
+            if (!decodeBand(jpeg, rows, count * b / bands, count * (b + 1) / bands, scale, target))
+                failed.storeRelaxed(1);
+            done.release();
+        });
+    }
+    const bool first = decodeBand(jpeg, rows, 0, count / bands, scale, target);
+    done.acquire(bands - 1);
+    if (!first || failed.loadRelaxed())
+        return {};
+    return image;
+}
+
+// The picture's bytes, read in place where it is uncompressed in the resources.
+QByteArray bytesOf(const QString& file)
+{
+    const QResource resource(file);
+    if (resource.isValid())
+        return resource.uncompressedData();
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+bool decodesInBands(const QByteArray& jpeg)
+{
+    Rows rows;
+    return findRows(jpeg, rows);
+}
+
+QImage decodePicture(const QString& file, QSize size)
+{
+    QImage image = decodeInBands(bytesOf(file), size);
+    if (image.isNull()) {
+        // Whole, as Qt's reader decodes it. libjpeg scales while it decodes
+        // where it can at least halve the picture, which is then quicker; its
+        // scaling by other factors is slower than decoding the picture whole
+        // and scaling it smoothly.
+        QImageReader reader(file);
+        const QSize stored = reader.size();
+        if (stored.width() >= 2 * size.width() && stored.height() >= 2 * size.height())
+            reader.setScaledSize(size);
+        image = reader.read();
+    }
+    if (!image.isNull() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+std::future<QImage> decodePictureOnThread(const QString& file, QSize size)
+{
+    keepLargeBlocksApart();
+    auto task = std::make_shared<std::packaged_task<QImage()>>([file, size] { return decodePicture(file, size); });
+    std::future<QImage> decoded = task->get_future();
+    threadsOf(false).start([task] { (*task)(); });
+    return decoded;
+}
+
+}  // namespace forms
