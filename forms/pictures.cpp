@@ -33,27 +33,20 @@ void keepLargeBlocksApart()
 #endif
 }
 
-// Threads kept from one picture to the next, so that a picture shown does not
-// wait for a thread to be started. A picture's own thread decodes a band of
-// it and waits for its other bands, which the band threads decode; these
-// never wait, so every picture of a window can be decoded at once. The band
-// threads are few: each keeps its own heap of small blocks, and a window's
-// pictures decoded at once are already spread over their own threads.
-constexpr int bandThreads = 3;
-
-QThreadPool& threadsOf(bool bands)
+// The threads that decode pictures, kept from one picture to the next so
+// that a picture shown does not wait for a thread to be started. They are
+// few, since each keeps a heap of small blocks of its own; a picture is
+// decoded in bands on as many of them as it has bands, and none of them ever
+// waits for another.
+QThreadPool& pictureThreads()
 {
-    // The picture threads are let go first at the end, while the band
-    // threads they may still hand bands to are there.
-    static QThreadPool* const pools = [] {
-        static QThreadPool bandsThenPictures[2];
-        for (QThreadPool& pool : bandsThenPictures)
-            pool.setExpiryTimeout(-1);
-        bandsThenPictures[0].setMaxThreadCount(bandThreads);
-        bandsThenPictures[1].setMaxThreadCount(qMax(16, QThread::idealThreadCount()));
-        return bandsThenPictures;
+    static QThreadPool* const threads = [] {
+        static QThreadPool pool;
+        pool.setExpiryTimeout(-1);
+        pool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 4));
+        return &pool;
     }();
-    return pools[bands ? 0 : 1];
+    return *threads;
 }
 
 quint16 bigEndian16(const uchar* p)
@@ -224,12 +217,29 @@ bool decodeBand(const QByteArray& jpeg, const Rows& rows, int first, int last, i
     return reader.read(&part) && part.constBits() == bits;
 }
 
-// Decodes the picture in bands at once; a null image when it cannot be.
-QImage decodeInBands(const QByteArray& jpeg, QSize size)
-{
+// A picture to decode in bands: its rows of blocks, the scale it is decoded
+// at, the image its bands are decoded into and how many bands it has.
+struct Bands {
+    QByteArray jpeg;
     Rows rows;
-    if (!findRows(jpeg, rows))
-        return {};
+    int scale = 1;
+    QImage image;
+    Target target = {};
+    int count = 0;
+
+    bool decode(int band) const
+    {
+        const int blocks = int(rows.starts.size());
+        return decodeBand(jpeg, rows, blocks * band / count, blocks * (band + 1) / count, scale, target);
+    }
+};
+
+// Plans the bands of the picture; false when it cannot be decoded in bands.
+bool planBands(Bands& bands, QSize size)
+{
+    Rows& rows = bands.rows;
+    if (!findRows(bands.jpeg, rows))
+        return false;
     // Qt's JPEG reader scales while decoding by a number of eighths; bands are
     // decoded at one over a power of two, which must divide the width.
     int scale = 1;
@@ -237,33 +247,41 @@ QImage decodeInBands(const QByteArray& jpeg, QSize size)
         const qreal f = qMin(qreal(rows.width) / size.width(), qreal(rows.height) / size.height());
         const int eighths = qBound(1, qCeil(8 / f), 8);
         if (eighths != 1 && eighths != 2 && eighths != 4)
-            return {};
+            return false;
         scale = 8 / eighths;
     }
     if (rows.width % scale != 0)
-        return {};
-    QImage image((rows.width + scale - 1) / scale, (rows.height + scale - 1) / scale,
-                 rows.channels == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        return false;
+    QImage& image = bands.image;
+    image = QImage((rows.width + scale - 1) / scale, (rows.height + scale - 1) / scale,
+                   rows.channels == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
-        return {};
-    const Target target{image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()};
-    // A band of at least six rows of blocks to a thread, as many as there are
-    // processors and threads for them.
-    const int count = int(rows.starts.size());
-    const int bands = qBound(1, count / 6, qBound(1, QThread::idealThreadCount(), bandThreads + 1));
-    QSemaphore done;
-    QAtomicInt failed = 0;
-    for (int b = 1; b < bands; ++b) {
-        threadsOf(true).start([&, b] {
-            if (!decodeBand(jpeg, rows, count * b / bands, count * (b + 1) / bands, scale, target))
-                failed.storeRelaxed(1);
-            done.release();
-        });
-    }
-    const bool first = decodeBand(jpeg, rows, 0, count / bands, scale, target);
-    done.acquire(bands - 1);
-    if (!first || failed.loadRelaxed())
-        return {};
+        return false;
+    bands.scale = scale;
+    bands.target = {image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()};
+    // A band of at least six rows of blocks, on as many threads as there are.
+    bands.count = qBound(1, int(rows.starts.size()) / 6, pictureThreads().maxThreadCount());
+    return true;
+}
+
+// The picture decoded whole, as Qt's reader decodes it. libjpeg scales while
+// it decodes where it can at least halve the picture, which is then quicker;
+// its scaling by other factors is slower than decoding the picture whole and
+// scaling it smoothly.
+QImage decodedWhole(const QString& file, QSize size)
+{
+    QImageReader reader(file);
+    const QSize stored = reader.size();
+    if (stored.width() >= 2 * size.width() && stored.height() >= 2 * size.height())
+        reader.setScaledSize(size);
+    return reader.read();
+}
+
+// The decoded picture at its size.
+QImage scaledTo(QImage image, QSize size)
+{
+    if (!image.isNull() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
@@ -287,29 +305,55 @@ bool decodesInBands(const QByteArray& jpeg)
 
 QImage decodePicture(const QString& file, QSize size)
 {
-    QImage image = decodeInBands(bytesOf(file), size);
-    if (image.isNull()) {
-        // Whole, as Qt's reader decodes it. libjpeg scales while it decodes
-        // where it can at least halve the picture, which is then quicker; its
-        // scaling by other factors is slower than decoding the picture whole
-        // and scaling it smoothly.
-        QImageReader reader(file);
-        const QSize stored = reader.size();
-        if (stored.width() >= 2 * size.width() && stored.height() >= 2 * size.height())
-            reader.setScaledSize(size);
-        image = reader.read();
+    Bands bands;
+    bands.jpeg = bytesOf(file);
+    if (!planBands(bands, size))
+        return scaledTo(decodedWhole(file, size), size);
+    QSemaphore done;
+    QAtomicInt failed = 0;
+    for (int b = 1; b < bands.count; ++b) {
+        pictureThreads().start([&, b] {
+            if (!bands.decode(b))
+                failed.storeRelaxed(1);
+            done.release();
+        });
     }
-    if (!image.isNull() && image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    if (!bands.decode(0))
+        failed.storeRelaxed(1);
+    done.acquire(bands.count - 1);
+    return scaledTo(failed.loadRelaxed() ? decodedWhole(file, size) : bands.image, size);
 }
 
 std::future<QImage> decodePictureOnThread(const QString& file, QSize size)
 {
     keepLargeBlocksApart();
-    auto task = std::make_shared<std::packaged_task<QImage()>>([file, size] { return decodePicture(file, size); });
-    std::future<QImage> decoded = task->get_future();
-    threadsOf(false).start([task] { (*task)(); });
+    // The bands are decoded at once, and the one that is done last scales the
+    // picture and hands it over.
+    struct Decoding : Bands {
+        QString file;
+        QSize size;
+        QAtomicInt left = 0, failed = 0;
+        std::promise<QImage> decoded;
+    };
+    auto d = std::make_shared<Decoding>();
+    d->file = file;
+    d->size = size;
+    d->jpeg = bytesOf(file);
+    std::future<QImage> decoded = d->decoded.get_future();
+    if (!planBands(*d, size)) {
+        pictureThreads().start([d] { d->decoded.set_value(scaledTo(decodedWhole(d->file, d->size), d->size)); });
+        return decoded;
+    }
+    d->left.storeRelaxed(d->count);
+    for (int b = 0; b < d->count; ++b) {
+        pictureThreads().start([d, b] {
+            if (!d->decode(b))
+                d->failed.storeRelaxed(1);
+            if (!d->left.deref())
+                d->decoded.set_value(
+                    scaledTo(d->failed.loadRelaxed() ? decodedWhole(d->file, d->size) : d->image, d->size));
+        });
+    }
     return decoded;
 }
 
