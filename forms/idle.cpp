@@ -20,7 +20,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
+        // A widget painted while hidden is being drawn off the screen (see
+        // Window::prepareFirstPaint): its first paint is still to come.
+        if (event->type() == QEvent::Paint && static_cast<QWidget*>(watched)->isVisible()) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, &Passes::next);
         }
