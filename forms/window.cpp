@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMoveEvent>
@@ -114,13 +115,24 @@ void Window::prepareFirstPaint(QWidget* box)
         QImage scrap;
         int top = 0;
         bool native = false;
+        bool boxActive = false;
+        QElapsedTimer waiting;
     };
     auto steps = std::make_shared<Steps>();
     steps->window = this;
-    inPassesAfterFirstPaint(box, [steps] {
+    inPassesAfterFirstPaint(box, [steps, box] {
         Window* w = steps->window;
         if (!w || w->isVisible())
             return false;
+        // The box paints again once it is made the active window (its
+        // button takes the focus): that paint goes first, unless the box is
+        // not made active within 50 ms.
+        if (!steps->boxActive) {
+            if (!steps->waiting.isValid())
+                steps->waiting.start();
+            steps->boxActive = box->isActiveWindow() || steps->waiting.elapsed() > 50;
+            return true;
+        }
         if (steps->top < w->height()) {
             if (steps->scrap.isNull()) {
                 const qreal ratio = w->devicePixelRatioF();
