@@ -11,12 +11,13 @@ namespace forms {
 
 void messageBox(const QString& text)
 {
-    MessageBox box(QApplication::applicationName(), text);
+    auto* box = new MessageBox(QApplication::applicationName(), text);
     // A box that a window's load shows comes up before that window: while the
     // pupil reads it, the window makes its first paint ready.
     if (Window* loading = loadingWindow())
-        loading->prepareFirstPaint(&box);
-    box.exec();
+        loading->prepareFirstPaint(box);
+    box->exec();
+    Window::deleteOnceShownPainted(box);
 }
 
 void endProgram()

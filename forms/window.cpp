@@ -83,6 +83,21 @@ QList<QPointer<Window>>& Window::hidden()
     return windows;
 }
 
+QList<QPointer<QWidget>>& Window::dismissed()
+{
+    // Never destroyed: a box still waiting at the very end of the program
+    // stays reachable rather than lost.
+    static auto* widgets = new QList<QPointer<QWidget>>;
+    return *widgets;
+}
+
+void Window::deleteOnceShownPainted(QWidget* gone)
+{
+    gone->hide();
+    dismissed().append(gone);
+    QTimer::singleShot(0, [] { giveBackHidden(0); });
+}
+
 void Window::giveBackHidden(int waited)
 {
     // After the event at hand, which may be on its way through a native
@@ -101,6 +116,8 @@ void Window::giveBackHidden(int waited)
         if (w->testAttribute(Qt::WA_WState_Created))
             w->destroy();
     }
+    for (const QPointer<QWidget>& w : std::exchange(dismissed(), {}))
+        delete w.data();
 }
 
 void Window::prepareFirstPaint(QWidget* box)

@@ -32,6 +32,12 @@ public:
     // the box goes or the window shows.
     void prepareFirstPaint(QWidget* box);
 
+    // A top-level widget dismissed for good (a message box) is deleted, with
+    // its native window and its picture of itself on the screen, once the
+    // window shown in its place has been mapped and painted, which deleting
+    // it at once would hold up.
+    static void deleteOnceShownPainted(QWidget* gone);
+
 protected:
     // The window the pupil comes back to from every other one keeps, while
     // hidden, its native window, its picture of itself on the screen and its
@@ -51,6 +57,7 @@ private:
     // Hidden windows whose picture of themselves on the screen and native
     // window are yet to be given back.
     static QList<QPointer<Window>>& hidden();
+    static QList<QPointer<QWidget>>& dismissed();
     static void giveBackHidden(int waited);
 
     // Centred on the screen, once: when first shown, or made ready before.

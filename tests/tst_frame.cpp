@@ -280,6 +280,24 @@ private Q_SLOTS:
         QCOMPARE(ours.look, qts.look);
     }
 
+    // A dismissed box does not linger hidden: once the window shown after it
+    // is on the screen, the box is gone, and with it its native window.
+    void aDismissedBoxGoesOnceTheWindowAfterItIsShown()
+    {
+        const auto boxes = [] {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += w->objectName() == QLatin1String("messageBox");
+            return n;
+        };
+        MessageBoxSeen seen;
+        answerNextMessageBox(&seen);
+        click(app::form1()->Command4);
+        QVERIFY(seen.shown);
+        QVERIFY(QTest::qWaitForWindowExposed(app::form4()));
+        QTRY_COMPARE(boxes(), 0);
+    }
+
     // Each way a pupil has of dismissing the box dismisses it, and the
     // program goes on.
     void messageBoxIsDismissedByEachWay_data()
