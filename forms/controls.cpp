@@ -227,8 +227,10 @@ private:
 // A multi-line text box. Qt lays its text out again at every resize, the one
 // that comes when its window is first shown included; but the lines at the
 // box's width are needed only to paint the box, its text or its scroll bar, so
-// a box shown with its window waits for the first of those paints to lay them
-// out, and the window is on the screen without waiting for its texts.
+// a box shown with its window waits to lay them out until the window is on the
+// screen and about to paint (its first expose), and the window is mapped
+// without waiting for its texts. Laid out before that paint, not inside it,
+// the box's new lines and scroll bar range mark nothing for a second paint.
 class TextBox : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
@@ -251,9 +253,24 @@ protected:
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched == verticalScrollBar())
+        if (event->type() == QEvent::Paint && watched == verticalScrollBar()) {
             layOutForPaint();
+        } else if (event->type() == QEvent::Expose && watched->isWindowType() &&
+                   static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            layOutForPaint();
+        }
         return QTextEdit::eventFilter(watched, event);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QTextEdit::showEvent(event);
+        // Shown with a window not yet on the screen: its first expose comes
+        // just before its first paint.
+        if (resizePending_ && !painted_) {
+            if (QWindow* shown = window()->windowHandle())
+                shown->installEventFilter(this);
+        }
     }
     void resizeEvent(QResizeEvent* event) override
     {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the controls draw where they work lazily: a picture first shown after
-// its window was built, a caption that changes, a text laid out at its first
-// paint, a picture decoded in bands, and a picture that cannot be decoded.
+// its window was built, a caption that changes, a text laid out as its window
+// first paints and painted once then, a picture decoded in bands, and a
+// picture that cannot be decoded.
 #include <QDir>
 #include <QImageReader>
 #include <QScrollBar>
@@ -46,6 +47,18 @@ struct TestWindow : forms::Window {
     TestWindow() : forms::Window("Test", QStringLiteral("Prueba"), 0x0080C0FF, 6000, 4000) {}
 };
 const QColor lightOrange(0xFF, 0xC0, 0x80);
+
+// Counts the paint events of a widget.
+struct PaintsCounted : QObject {
+    explicit PaintsCounted(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
 
 // A locked text box with a vertical scroll bar, of paragraphs numbered from 0.
 QTextEdit* lockedTextBox(QWidget* window, int paragraphs, const QString& paragraph)
@@ -205,6 +218,24 @@ private Q_SLOTS:
         QVERIFY(text->verticalScrollBar()->maximum() > 0);
         QCOMPARE(text->verticalScrollBar()->maximum(), qts.verticalScrollBar()->maximum());
         QCOMPARE(text->verticalScrollBar()->pageStep(), qts.verticalScrollBar()->pageStep());
+    }
+
+    // A text box shown with its window is painted once at that showing: its
+    // lines are laid out before the window paints, so laying them out marks
+    // nothing of the box, its text or its scroll bar to be painted again.
+    void textBoxPaintedOnceWhenItsWindowIsShown()
+    {
+        TestWindow window;
+        QTextEdit* text = lockedTextBox(&window, 40, QStringLiteral("Párrafo %1 del texto de prueba"));
+        PaintsCounted viewport(text->viewport()), bar(text->verticalScrollBar());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(viewport.paints, 1);
+        // A second paint asked for by the layout would have come by now.
+        QTest::qWait(50);
+        QCOMPARE(viewport.paints, 1);
+        QCOMPARE(bar.paints, 1);
+        QVERIFY(text->verticalScrollBar()->maximum() > 0);
     }
 
     // An option button on its own back colour looks exactly as one drawn
