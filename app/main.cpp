@@ -9,8 +9,8 @@
 int main(int argc, char* argv[])
 {
     app::leaveAbsentSessionBusAlone();
-    forms::prepareFonts();
     QApplication application(argc, argv);
+    forms::prepareFonts();
     QObject::connect(&forms::Program::instance(), &forms::Program::ended, &application, [] { QApplication::exit(0); });
     app::start();
     return application.exec();

@@ -338,11 +338,11 @@ int main(int argc, char* argv[])
 {
     clock_.start();
     // As the program's own start: fontconfig reads its configuration on a
-    // thread while the application connects to the display.
+    // thread once the application has connected to the display.
     app::leaveAbsentSessionBusAlone();
-    forms::prepareFonts();
     Application app(argc, argv);
     application = &app;
+    forms::prepareFonts();
     if (qgetenv("QUELBRANO_BENCH_SERVER") == "1") {
         app.server = std::make_unique<ServerWatch>();
         if (!app.server->active()) {
@@ -356,6 +356,8 @@ int main(int argc, char* argv[])
     QWidget* f1 = app::form1();
     double end = waitPainted(f1, 0);
     print("time", QStringLiteral("start.Form1"), end - start);
+    // The same from the top of main(), the application's construction with it.
+    print("time", QStringLiteral("main.Form1"), end);
     print("memory", QStringLiteral("start"), peakKiB());
 
     // The first lesson window: its questions, its panel and its pictures.

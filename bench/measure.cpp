@@ -225,6 +225,8 @@ int main(int argc, char* argv[])
             row("  of it, " + what.substr(what.rfind('.') + 1), range(v, "%.2f"), "", "");
         } else if (what.rfind("start.", 0) == 0) {
             row("in process: start to Form1 painted", range(v, "%.2f"), "", "");
+        } else if (what.rfind("main.", 0) == 0) {
+            row("in process: main to Form1 painted", range(v, "%.2f"), "", "");
         } else if (what.rfind("visit.", 0) == 0) {
             row("first visit " + what.substr(6) + ", painted", range(v, "%.2f"), "", "<= 16");
         } else {

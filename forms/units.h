@@ -51,8 +51,11 @@ struct Font {
 };
 // Starts, on a thread of its own, what the first font looked up would wait
 // for (fontconfig reading its configuration and the system's font list), so
-// that it runs while the application connects to the display. Called first
-// thing in main(); the first font looked up waits for it to end.
+// that it runs while the start window is built, sent to the screen and waits
+// to be exposed. Called in main() once the application is built: run beside
+// the application's own construction (loading the platform plugin, connecting
+// to the display), it kept that waiting for the processor and held the start
+// window up by more than it saved. The first font looked up waits for it.
 void prepareFonts();
 // The face is replaced by its bundled substitute; the size is set in pixels at
 // 96 dots per inch (8.25 points are 11 pixels), so line breaks do not depend
