@@ -12,24 +12,39 @@ namespace {
 
 class Passes : public QObject {
 public:
-    Passes(QWidget* widget, std::function<bool()> pass) : QObject(widget), pass_(std::move(pass))
+    Passes(QWidget* widget, std::function<bool()> pass, bool active)
+        : QObject(widget), widget_(widget), pass_(std::move(pass)), active_(active)
     {
         widget->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         // A widget painted while hidden is being drawn off the screen (see
         // Window::prepareFirstPaint): its first paint is still to come.
-        if (event->type() == QEvent::Paint && static_cast<QWidget*>(watched)->isVisible()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, &Passes::next);
+        if (event->type() != QEvent::Paint || !widget_->isVisible())
+            return false;
+        if (active_ && !widget_->isActiveWindow()) {
+            // Made active, it paints again; one never made active waits
+            // no longer than that.
+            QTimer::singleShot(50, this, &Passes::start);
+            return false;
         }
+        start();
         return false;
     }
 
 private:
+    void start()
+    {
+        if (started_)
+            return;
+        started_ = true;
+        widget_->removeEventFilter(this);
+        QTimer::singleShot(0, this, &Passes::next);
+    }
+
     void next()
     {
         if (pass_())
@@ -38,14 +53,22 @@ private:
             deleteLater();
     }
 
+    QWidget* widget_;
     std::function<bool()> pass_;
+    bool active_;
+    bool started_ = false;
 };
 
 }  // namespace
 
 void inPassesAfterFirstPaint(QWidget* widget, std::function<bool()> pass)
 {
-    new Passes(widget, std::move(pass));
+    new Passes(widget, std::move(pass), false);
+}
+
+void inPassesAfterActivePaint(QWidget* widget, std::function<bool()> pass)
+{
+    new Passes(widget, std::move(pass), true);
 }
 
 }  // namespace forms

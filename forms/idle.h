@@ -15,4 +15,9 @@ namespace forms {
 // widget.
 void inPassesAfterFirstPaint(QWidget* widget, std::function<bool()> pass);
 
+// The same, once the widget (a top-level one) has painted as the active
+// window, as a box does again when it is given the focus; a widget not made
+// active goes on 50 ms after its first paint.
+void inPassesAfterActivePaint(QWidget* widget, std::function<bool()> pass);
+
 }  // namespace forms

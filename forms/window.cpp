@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMoveEvent>
@@ -132,24 +131,15 @@ void Window::prepareFirstPaint(QWidget* box)
         QImage scrap;
         int top = 0;
         bool native = false;
-        bool boxActive = false;
-        QElapsedTimer waiting;
     };
     auto steps = std::make_shared<Steps>();
     steps->window = this;
-    inPassesAfterFirstPaint(box, [steps, box] {
+    // The box paints again once it is made the active window (its button
+    // takes the focus): that paint goes first.
+    inPassesAfterActivePaint(box, [steps] {
         Window* w = steps->window;
         if (!w || w->isVisible())
             return false;
-        // The box paints again once it is made the active window (its
-        // button takes the focus): that paint goes first, unless the box is
-        // not made active within 50 ms.
-        if (!steps->boxActive) {
-            if (!steps->waiting.isValid())
-                steps->waiting.start();
-            steps->boxActive = box->isActiveWindow() || steps->waiting.elapsed() > 50;
-            return true;
-        }
         if (steps->top < w->height()) {
             if (steps->scrap.isNull()) {
                 const qreal ratio = w->devicePixelRatioF();
