@@ -158,6 +158,11 @@ void Window::prepareFirstPaint(QWidget* box)
             w->create();
             return true;
         }
+        // Not while a window the pupil has left still holds its own picture
+        // of itself (it gives it back in a moment): the two at once would
+        // raise the program's peak of memory.
+        if (!hidden().isEmpty())
+            return true;
         if (QBackingStore* store = w->backingStore()) {
             store->resize(w->size());
             const QRect all = w->rect();
