@@ -125,12 +125,13 @@ void Window::prepareFirstPaint(QWidget* box)
     // it is placed and made its native window, hidden, and its picture of
     // itself on the screen, which the first paint would otherwise wait for
     // the display to make and the system to give memory to, page by page.
-    constexpr int rows = 64;
+    constexpr int rows = 40;
     struct Steps {
         QPointer<Window> window;
         QImage scrap;
         int top = 0;
         bool native = false;
+        int filled = 0;
     };
     auto steps = std::make_shared<Steps>();
     steps->window = this;
@@ -163,14 +164,20 @@ void Window::prepareFirstPaint(QWidget* box)
         // raise the program's peak of memory.
         if (!hidden().isEmpty())
             return true;
-        if (QBackingStore* store = w->backingStore()) {
+        QBackingStore* store = w->backingStore();
+        if (!store)
+            return false;
+        if (store->size() != w->size()) {
             store->resize(w->size());
-            const QRect all = w->rect();
-            store->beginPaint(all);
-            QPainter(store->paintDevice()).fillRect(all, w->palette().color(QPalette::Window));
-            store->endPaint();
+            return true;
         }
-        return false;
+        // Filled a band a pass, so the system gives it its memory now.
+        const QRect band(0, steps->filled, w->width(), rows * 4);
+        store->beginPaint(band);
+        QPainter(store->paintDevice()).fillRect(band, w->palette().color(QPalette::Window));
+        store->endPaint();
+        steps->filled += band.height();
+        return steps->filled < w->height();
     });
 }
 
