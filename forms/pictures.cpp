@@ -10,7 +10,6 @@
 #include <QImageReader>
 #include <QList>
 #include <QResource>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <cstring>
@@ -303,27 +302,6 @@ bool decodesInBands(const QByteArray& jpeg)
     return findRows(jpeg, rows);
 }
 
-QImage decodePicture(const QString& file, QSize size)
-{
-    Bands bands;
-    bands.jpeg = bytesOf(file);
-    if (!planBands(bands, size))
-        return scaledTo(decodedWhole(file, size), size);
-    QSemaphore done;
-    QAtomicInt failed = 0;
-    for (int b = 1; b < bands.count; ++b) {
-        pictureThreads().start([&, b] {
-            if (!bands.decode(b))
-                failed.storeRelaxed(1);
-            done.release();
-        });
-    }
-    if (!bands.decode(0))
-        failed.storeRelaxed(1);
-    done.acquire(bands.count - 1);
-    return scaledTo(failed.loadRelaxed() ? decodedWhole(file, size) : bands.image, size);
-}
-
 std::future<QImage> decodePictureOnThread(const QString& file, QSize size)
 {
     keepLargeBlocksApart();
@@ -355,6 +333,11 @@ std::future<QImage> decodePictureOnThread(const QString& file, QSize size)
         });
     }
     return decoded;
+}
+
+QImage decodePicture(const QString& file, QSize size)
+{
+    return decodePictureOnThread(file, size).get();
 }
 
 }  // namespace forms

@@ -16,11 +16,11 @@ namespace forms {
 // A picture (a file, or a file of the resources) decoded to a size in device
 // pixels; a null image when it cannot be decoded. Where it is at least twice
 // that size, the JPEG decoder scales it while it decodes, as far as it can;
-// the rest of the way it is scaled smoothly.
-QImage decodePicture(const QString& file, QSize size);
-
-// The same, on one of the picture threads.
+// the rest of the way it is scaled smoothly. Decoded on the picture threads.
 std::future<QImage> decodePictureOnThread(const QString& file, QSize size);
+
+// The same, waited for.
+QImage decodePicture(const QString& file, QSize size);
 
 // Whether a JPEG can be decoded in bands: one sequential scan of its colour
 // channels, with a restart marker after every row of blocks.
