@@ -396,6 +396,9 @@ void Form4::onLoad()
 // choice questions. Disabled, the button is the sign of a graded evaluation.
 void Form4::onValidarClick()
 {
+    // The ten marks and the "15" come up away from the button, none of them
+    // under the pointer.
+    const PointerHeld held(validar);
     grading::Answers answers;
     const LineBox* matching[] = {Text1, Text2, Text3, Text4, Text5};
     for (std::size_t i = 0; i < answers.matching.size(); ++i)

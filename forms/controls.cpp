@@ -479,6 +479,28 @@ CommandButton::CommandButton(QWidget* parent, const Def& def)
     setAutoDefault(false);
 }
 
+void CommandButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The click, if the release makes one, is handled within.
+    releasing_ = true;
+    QPushButton::mouseReleaseEvent(event);
+    releasing_ = false;
+}
+
+PointerHeld::PointerHeld(CommandButton* button)
+{
+    if (button->clickedWithPointer() && !QWidget::mouseGrabber()) {
+        button_ = button;
+        button->grabMouse();
+    }
+}
+
+PointerHeld::~PointerHeld()
+{
+    if (button_)
+        button_->releaseMouse();
+}
+
 QRect CommandButton::captionRect() const
 {
     return rect().adjusted(4, 4, -4, -4);

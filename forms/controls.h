@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -107,15 +108,39 @@ class CommandButton : public QPushButton, public PreparesCaption {
 public:
     CommandButton(QWidget* parent, const Def& def);
     void prepareCaption() override;
+    // Whether the click being handled comes from the mouse: the button was
+    // pressed and released under the pointer, which is on it now.
+    bool clickedWithPointer() const { return releasing_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QRect captionRect() const;
 
     QColor face_;
     WrappedText caption_;
+    bool releasing_ = false;
+};
+
+// While it lives, a button clicked with the mouse holds the pointer (a mouse
+// grab), so that the controls its handler shows elsewhere in the window are
+// shown without Qt asking the display, for each one, where the pointer is
+// (on X a round trip to the server each, against two for the grab and its
+// release): the pointer is on the button, not on any of them, and a held
+// pointer enters or leaves no other control. A click from the keyboard, the
+// pointer anywhere, holds nothing, so a control shown under the pointer is
+// entered at once as usual.
+class PointerHeld {
+public:
+    explicit PointerHeld(CommandButton* button);
+    ~PointerHeld();
+    PointerHeld(const PointerHeld&) = delete;
+    PointerHeld& operator=(const PointerHeld&) = delete;
+
+private:
+    QPointer<CommandButton> button_;
 };
 
 // A label: its caption word-wrapped from the top, left or centred,

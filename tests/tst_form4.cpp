@@ -284,6 +284,7 @@ private Q_SLOTS:
         // again; the typed answers stay.
         QVERIFY(!w->validar->isEnabled());
         QVERIFY(w->SALIR->isEnabled());
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);  // the pointer is free again
         for (QRadioButton* o : options(w)) {
             QVERIFY2(!o->isChecked(), qPrintable(o->objectName()));
             QVERIFY2(!o->isEnabled(), qPrintable(o->objectName()));
