@@ -12,7 +12,12 @@
 #include <QResource>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
+
+#include "forms/smoothscale.h"
 
 namespace forms {
 
@@ -225,6 +230,16 @@ struct Bands {
     QImage image;
     Target target = {};
     int count = 0;
+    // Where the picture is shrunk to its size, its bands are scaled as they
+    // are decoded: the rows of the scaled picture drawn from one band alone
+    // by that band's thread, those drawn from two bands by the thread of the
+    // band done second. Rows [edges[2b], edges[2b + 1]) are drawn from band b
+    // alone, rows [edges[2b + 1], edges[2b + 2]) from bands b and b + 1.
+    std::unique_ptr<SmoothScale> shrink;
+    QImage scaled;
+    uchar* scaledBits = nullptr;
+    std::vector<int> edges;
+    std::unique_ptr<QAtomicInt[]> acrossLeft;  // bands of the two still to be decoded
 
     bool decode(int band) const
     {
@@ -263,6 +278,48 @@ bool planBands(Bands& bands, QSize size)
     return true;
 }
 
+// Plans the scale of the picture's bands as they are decoded, where the
+// picture is shrunk to its size and no row of the scaled picture is drawn
+// from more than two bands; otherwise the picture is scaled once decoded.
+void planScaleInBands(Bands& bands, QSize size)
+{
+    const QImage& image = bands.image;
+    if (image.size() == size || image.format() != QImage::Format_RGB32 || !SmoothScale::covers(image.size(), size))
+        return;
+    auto shrink = std::make_unique<SmoothScale>(image.size(), size);
+    const int blocks = int(bands.rows.starts.size());
+    const int count = bands.count;
+    std::vector<int> tops(count);  // the first row of each band in the decoded picture
+    for (int b = 0; b < count; ++b)
+        tops[b] = blocks * b / count * bands.rows.rowHeight / bands.scale;
+    const auto bandOf = [&tops](int row) {
+        return int(std::upper_bound(tops.begin(), tops.end(), row) - tops.begin()) - 1;
+    };
+    // Row y of the scaled picture is drawn from band b alone (2b) or from
+    // bands b and b + 1 (2b + 1), which grows with y.
+    std::vector<int> edges(2 * count + 1, size.height());
+    int at = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        const int last = shrink->lastRowFor(y);
+        if (last >= image.height())
+            return;
+        const int first = bandOf(shrink->firstRowFor(y)), second = bandOf(last);
+        if (second - first > 1)
+            return;
+        for (const int kind = first + second; at <= kind; ++at)
+            edges[at] = y;
+    }
+    bands.scaled = QImage(size, QImage::Format_RGB32);
+    if (bands.scaled.isNull())
+        return;
+    bands.scaledBits = bands.scaled.bits();
+    bands.edges = edges;
+    bands.acrossLeft.reset(new QAtomicInt[count]);
+    for (int b = 0; b < count; ++b)
+        bands.acrossLeft[b].storeRelaxed(2);
+    bands.shrink = std::move(shrink);
+}
+
 // The picture decoded whole, as Qt's reader decodes it. libjpeg scales while
 // it decodes where it can at least halve the picture, which is then quicker;
 // its scaling by other factors is slower than decoding the picture whole and
@@ -282,6 +339,49 @@ QImage scaledTo(QImage image, QSize size)
     if (!image.isNull() && image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
+}
+
+// Decodes the picture whole and, where it is shrunk, scales it in as many
+// ranges of rows as there are picture threads, each on one of them, the one
+// done last handing it over; otherwise as scaledTo.
+void decodeWholeThenScale(const QString& file, QSize size, std::promise<QImage> decoded)
+{
+    struct Scaling {
+        QImage image, scaled;
+        uchar* scaledBits = nullptr;
+        std::unique_ptr<SmoothScale> shrink;
+        QAtomicInt left = 0;
+        std::promise<QImage> decoded;
+    };
+    auto s = std::make_shared<Scaling>();
+    s->image = decodedWhole(file, size);
+    const QImage& image = s->image;
+    const int count = qint64(image.width()) * image.height() >= (1 << 16) ? pictureThreads().maxThreadCount() : 1;
+    if (image.isNull() || image.size() == size || image.format() != QImage::Format_RGB32 ||
+        !SmoothScale::covers(image.size(), size) || count < 2) {
+        decoded.set_value(scaledTo(s->image, size));
+        return;
+    }
+    s->scaled = QImage(size, QImage::Format_RGB32);
+    if (s->scaled.isNull()) {
+        decoded.set_value(s->scaled);
+        return;
+    }
+    s->scaled.setDotsPerMeterX(image.dotsPerMeterX());
+    s->scaled.setDotsPerMeterY(image.dotsPerMeterY());
+    s->scaledBits = s->scaled.bits();
+    s->shrink = std::make_unique<SmoothScale>(image.size(), size);
+    s->decoded = std::move(decoded);
+    s->left.storeRelaxed(count);
+    const auto part = [s, count](int i) {
+        const int h = s->scaled.height();
+        s->shrink->scaleRows(s->image, s->scaledBits, s->scaled.bytesPerLine(), h * i / count, h * (i + 1) / count);
+        if (!s->left.deref())
+            s->decoded.set_value(s->scaled);
+    };
+    for (int i = 1; i < count; ++i)
+        pictureThreads().start([part, i] { part(i); });
+    part(0);
 }
 
 // The picture's bytes, read in place where it is uncompressed in the resources.
@@ -305,8 +405,8 @@ bool decodesInBands(const QByteArray& jpeg)
 std::future<QImage> decodePictureOnThread(const QString& file, QSize size)
 {
     keepLargeBlocksApart();
-    // The bands are decoded at once, and the one that is done last scales the
-    // picture and hands it over.
+    // The bands are decoded at once, and scaled as they are where they can
+    // be; the one that is done last hands the picture over.
     struct Decoding : Bands {
         QString file;
         QSize size;
@@ -319,17 +419,29 @@ std::future<QImage> decodePictureOnThread(const QString& file, QSize size)
     d->jpeg = bytesOf(file);
     std::future<QImage> decoded = d->decoded.get_future();
     if (!planBands(*d, size)) {
-        pictureThreads().start([d] { d->decoded.set_value(scaledTo(decodedWhole(d->file, d->size), d->size)); });
+        pictureThreads().start([d] { decodeWholeThenScale(d->file, d->size, std::move(d->decoded)); });
         return decoded;
     }
+    planScaleInBands(*d, size);
     d->left.storeRelaxed(d->count);
     for (int b = 0; b < d->count; ++b) {
         pictureThreads().start([d, b] {
             if (!d->decode(b))
                 d->failed.storeRelaxed(1);
-            if (!d->left.deref())
-                d->decoded.set_value(
-                    scaledTo(d->failed.loadRelaxed() ? decodedWhole(d->file, d->size) : d->image, d->size));
+            if (d->shrink) {
+                d->shrink->scaleRows(d->image, d->scaledBits, d->scaled.bytesPerLine(), d->edges[2 * b],
+                                     d->edges[2 * b + 1]);
+                for (const int a : {b - 1, b})
+                    if (a >= 0 && a + 1 < d->count && !d->acrossLeft[a].deref())
+                        d->shrink->scaleRows(d->image, d->scaledBits, d->scaled.bytesPerLine(), d->edges[2 * a + 1],
+                                             d->edges[2 * a + 2]);
+            }
+            if (d->left.deref())
+                return;
+            if (d->failed.loadRelaxed())
+                d->decoded.set_value(scaledTo(decodedWhole(d->file, d->size), d->size));
+            else
+                d->decoded.set_value(d->shrink ? d->scaled : scaledTo(d->image, d->size));
         });
     }
     return decoded;

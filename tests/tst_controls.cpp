@@ -312,11 +312,16 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(forms::decodesInBands(f.readAll()), !progressive);
         const QSize stored = QImageReader(file).size();
-        for (const qreal factor : {1.05, 0.75, 0.45, 0.3, 0.2, 0.1}) {
-            const QSize size = (QSizeF(stored) * factor).toSize();
+        // Enlarged, shrunk, and stretched one way while shrunk the other, as
+        // most pictures are in their boxes.
+        const QList<QSizeF> factors = {{1.05, 1.05}, {0.75, 0.75}, {0.45, 0.45}, {0.3, 0.3}, {0.2, 0.2},
+                                       {0.1, 0.1},   {1.05, 0.7},  {0.7, 1.05},  {0.9, 0.35}, {0.35, 0.9}};
+        for (const QSizeF& factor : factors) {
+            const QSize size(qRound(stored.width() * factor.width()), qRound(stored.height() * factor.height()));
+            const QByteArray what = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
             const QImage bands = forms::decodePicture(file, size);
-            QVERIFY2(!bands.isNull(), qPrintable(QString::number(factor)));
-            QVERIFY2(bands == decodedWhole(file, size), qPrintable(QString::number(factor)));
+            QVERIFY2(!bands.isNull(), what.constData());
+            QVERIFY2(bands == decodedWhole(file, size), what.constData());
         }
     }
 
