@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/messagebox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -19,13 +21,73 @@
 
 namespace forms {
 
+namespace {
+
+// The box's text: a label, so that the pupil can select it with the mouse
+// and copy it, and a screen reader finds a text, as in Qt's own box. The
+// label would lay its text out afresh, three times over, at its first
+// paint, and that layout would then mark the label for a second paint; it
+// draws instead from a document of its own, laid out once as the box is
+// placed, in the same way. Only once the pupil selects in it does the label
+// lay out its own text, to draw the selection.
+class MessageText : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // Lays the text out at that width, as the label lays it out (a text
+    // document without margins, wrapped at words where the label wraps);
+    // returns its height.
+    int layOut(int width)
+    {
+        document_.setDefaultFont(font());
+        document_.setPlainText(text());  // first: it resets the margins
+        document_.setUndoRedoEnabled(false);
+        QTextOption option = document_.defaultTextOption();
+        option.setAlignment(alignment() | (wordWrap() ? Qt::Alignment(Qt::TextWordWrap) : Qt::Alignment()));
+        option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        document_.setDefaultTextOption(option);
+        QTextFrameFormat frame = document_.rootFrame()->frameFormat();
+        frame.setMargin(0);
+        document_.rootFrame()->setFrameFormat(frame);
+        document_.setTextWidth(wordWrap() ? width : -1);
+        return qCeil(document_.size().height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (hasSelectedText()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        // As the label draws its text: centred in its height, in its text
+        // colour, clipped to its rectangle.
+        QPainter painter(this);
+        const QRect r = contentsRect();
+        const qreal top = qMax((r.height() - document_.size().height()) / 2, qreal(0));
+        const QRect lines = QRectF(r.x(), r.y() + top, r.width(), r.height()).toAlignedRect();
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        if (foregroundRole() != QPalette::Text && isEnabled())
+            context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+        painter.translate(lines.topLeft());
+        painter.setClipRect(lines.translated(-lines.topLeft()));
+        document_.documentLayout()->draw(&painter, context);
+    }
+
+private:
+    QTextDocument document_;
+};
+
+}  // namespace
+
 MessageBox::MessageBox(const QString& title, const QString& text)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("messageBox"));
     setWindowTitle(title);
     setModal(true);
-    label_ = new QLabel(text, this);
+    label_ = new MessageText(text, this);
     label_->setTextInteractionFlags(
         Qt::TextInteractionFlags(style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
     label_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -84,35 +146,11 @@ void MessageBox::place()
     width = qMax(width, qMin(titleMetrics.horizontalAdvance(windowTitle()) + 50, hardLimit));
 
     const int textWidth = width - textLeft - right;
-    const int textHeight = textHeightAt(textWidth);
+    const int textHeight = static_cast<MessageText*>(label_)->layOut(textWidth);
     label_->setGeometry(textLeft, top, textWidth, textHeight);
     const int buttonTop = top + textHeight + 2 * vSpacing;
     buttons_->setGeometry(left, buttonTop, width - left - right, buttonsHeight);
     setFixedSize(width, buttonTop + buttonsHeight + bottom);
-}
-
-// The height of the text at that width as the label lays it out (a text
-// document without margins, wrapped at words), measured in a document of its
-// own laid out once: the label's own measuring lays its document out five
-// times over, and the label lays it out again when it first paints.
-int MessageBox::textHeightAt(int width) const
-{
-    QTextDocument document;
-    document.setDefaultFont(label_->font());
-    document.setPlainText(label_->text());  // first: it resets the margins
-    QTextOption option = document.defaultTextOption();
-    const bool wrap = label_->wordWrap();
-    Qt::Alignment alignment = label_->alignment();
-    if (wrap)
-        alignment |= Qt::Alignment(Qt::TextWordWrap);
-    option.setAlignment(alignment);
-    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    document.setDefaultTextOption(option);
-    QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    frame.setMargin(0);
-    document.rootFrame()->setFrameFormat(frame);
-    document.setTextWidth(wrap ? width : -1);
-    return qCeil(document.size().height());
 }
 
 void MessageBox::showEvent(QShowEvent* event)

@@ -5,8 +5,8 @@
 // QMessageBox does with such a text and button: the same size and place on the
 // screen, the text broken into the same lines, the same keys, an alert for a
 // screen reader. Unlike QMessageBox, which lays its text out dozens of times
-// while it fits the box to it, it measures the text once, and lays it out for
-// its height in a document of its own, once.
+// while it fits the box to it, it measures the text once, lays it out in a
+// document of its own once, for its height, and draws it from that document.
 
 #include <QDialog>
 
@@ -35,7 +35,6 @@ private:
     QPushButton* button_;
 
     void place();
-    int textHeightAt(int width) const;
 };
 
 }  // namespace forms

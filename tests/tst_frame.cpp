@@ -280,6 +280,47 @@ private Q_SLOTS:
         QCOMPARE(ours.look, qts.look);
     }
 
+    // The pupil can select the box's text with the mouse, as in Qt's own
+    // box: a word double-clicked shows selected, and the selection gone, the
+    // text draws as before.
+    void messageBoxSelectionLooksAsQtsOwn_data() { messageBoxLooksAsQtsOwn_data(); }
+
+    void messageBoxSelectionLooksAsQtsOwn()
+    {
+        QFETCH(QString, text);
+        struct Seen {
+            QImage selected, cleared;
+        };
+        // The box's text by its name (Qt's box holds an icon label too), or its one label.
+        const auto selectInNextBox = [](Seen* seen, const QString& name) {
+            QTimer::singleShot(0, [seen, name] {
+                auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QLabel* label = box ? box->findChild<QLabel*>(name) : nullptr;
+                if (!label)
+                    return;
+                // In the first word of the first line.
+                const QFontMetrics metrics(label->font());
+                const QPoint word(metrics.horizontalAdvance(label->text().left(3)), metrics.height() / 2);
+                QTest::mouseDClick(label, Qt::LeftButton, {}, word);
+                seen->selected = box->grab().toImage();
+                label->setSelection(0, 0);
+                seen->cleared = box->grab().toImage();
+                box->done(0);
+            });
+        };
+        Seen qts, ours;
+        selectInNextBox(&qts, "qt_msgbox_label");
+        QMessageBox model(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::NoButton);
+        model.addButton("Aceptar", QMessageBox::AcceptRole);
+        model.exec();
+        selectInNextBox(&ours, QString());
+        forms::messageBox(text);
+        QVERIFY(!qts.selected.isNull());
+        QVERIFY(qts.selected != qts.cleared);
+        QCOMPARE(ours.selected, qts.selected);
+        QCOMPARE(ours.cleared, qts.cleared);
+    }
+
     // A dismissed box does not linger hidden: once the window shown after it
     // is on the screen, the box is gone, and with it its native window.
     void aDismissedBoxGoesOnceTheWindowAfterItIsShown()
