@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/window.h"
 
+#include <sys/mman.h>
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -9,6 +11,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -20,6 +23,32 @@
 #include "forms/units.h"
 
 namespace forms {
+
+namespace {
+
+// Has the system give the pages of a picture of a window on the screen their
+// memory now, on a thread of Qt's pool, as the first paint would by touching
+// them one by one. Nothing is written to the picture. The pages go a piece at
+// a time, so the program's own mapping of memory on other threads never waits
+// long behind them; a picture given back meanwhile only ends the work early.
+void giveMemoryOnThread(const QImage& picture)
+{
+#ifdef MADV_POPULATE_WRITE
+    static constexpr quintptr page = 4096, piece = 64 * 1024;
+    const quintptr begin = quintptr(picture.constBits()) & ~(page - 1);
+    const quintptr end = quintptr(picture.constBits()) + quintptr(picture.sizeInBytes());
+    QThreadPool::globalInstance()->start([begin, end] {
+        for (quintptr at = begin; at < end; at += piece) {
+            if (madvise(reinterpret_cast<void*>(at), qMin(piece, end - at), MADV_POPULATE_WRITE) != 0)
+                return;
+        }
+    });
+#else
+    Q_UNUSED(picture);
+#endif
+}
+
+}  // namespace
 
 Window::Window(const char* name, const QString& caption, quint32 back, int widthTwips, int heightTwips)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -179,6 +208,18 @@ void Window::prepareFirstPaint(QWidget* box)
         steps->filled += band.height();
         return steps->filled < w->height();
     });
+}
+
+void Window::makeScreenReadyWhileBuilt()
+{
+    placeOnScreen();
+    create();
+    QBackingStore* store = backingStore();
+    if (!store)
+        return;
+    store->resize(size());
+    if (const auto* picture = dynamic_cast<const QImage*>(store->paintDevice()))
+        giveMemoryOnThread(*picture);
 }
 
 void Window::setKeyboardOrder(std::initializer_list<QWidget*> order)

@@ -45,6 +45,13 @@ protected:
     // them back when it is hidden, and makes them anew when shown again.
     void keepWhileHidden() { kept_ = true; }
 
+    // For a window shown as soon as it is built (by the button that builds
+    // it), called before its controls are built: it makes its native window
+    // and its picture of itself on the screen at once, and the system gives
+    // that picture its memory on another thread while the controls are built,
+    // instead of page by page inside the window's first paint.
+    void makeScreenReadyWhileBuilt();
+
     // The window's keyboard order: Tab moves along it over the controls that
     // are visible and enabled; the first of them has the focus when the
     // window shows for the first time.

@@ -18,6 +18,8 @@ const Font sans18{"MS Sans Serif", 18, Bold};
 
 Form2::Form2() : Window("Form2", "Aplicativo histórico - I Educativa Bermeloro", 0x00C0FFC0, 16860, 10575)
 {
+    // Shown as soon as it is built, by the first window's "seguir".
+    makeScreenReadyWhileBuilt();
     buildPanel();
     buildMainPage();
     setKeyboardOrder({Text1, Command1, Command2, Command3, Command4, Command5, Command6, Text2, Command7, Text3,

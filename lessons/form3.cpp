@@ -34,6 +34,8 @@ const char* const monitoringQuestions =
 
 Form3::Form3() : Window("Form3", "Aplicativo Histórico- Inst. Educativa Bermeloro- Grado Quinto", 0x00FFFFFF, 14835, 10350)
 {
+    // Shown as soon as it is built, by the second window's panel "CONTINUAR".
+    makeScreenReadyWhileBuilt();
     buildPanel();
     buildMainPage();
     setKeyboardOrder({Text1, Text2, Command1, Command2, Command3, Command4, Command5, Text3, Command6, Text4, Command7,
