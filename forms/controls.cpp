@@ -178,7 +178,9 @@ void paintChoice(QAbstractButton* button, WrappedText& caption, QStyleOptionButt
 // them, and on a bar this narrow the waking of the threads costs far more than
 // the fill; so, while the pupil is not pointing at it or pressing it, the bar
 // is drawn by the style as usual onto bands of fewer rows, which are then
-// copied in.
+// copied in. The bands of its last look are kept (a few kilobytes), so that a
+// window shown again, which paints the whole of itself, copies its bars as
+// they were instead of drawing them anew.
 class ScrollBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
@@ -196,18 +198,44 @@ protected:
         option.subControls = QStyle::SC_All;
         const qreal ratio = devicePixelRatioF();
         const int rows = qMax(1, int(64 / ratio));
-        QImage band(QSize(width(), rows) * ratio, QImage::Format_ARGB32_Premultiplied);
-        band.setDevicePixelRatio(ratio);
+        const Look look{option.state,
+                        option.rect,
+                        option.minimum,
+                        option.maximum,
+                        option.sliderPosition,
+                        option.sliderValue,
+                        option.pageStep,
+                        option.singleStep,
+                        option.orientation,
+                        option.upsideDown,
+                        option.direction,
+                        option.palette.cacheKey(),
+                        option.activeSubControls,
+                        ratio,
+                        style()};
+        // A style whose bars fade in and out animates them outside the option.
+        if (!(look == look_) || bands_.isNull() || style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)) {
+            bands_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            bands_.setDevicePixelRatio(ratio);
+            bands_.fill(Qt::transparent);
+            QImage band(QSize(width(), rows) * ratio, QImage::Format_ARGB32_Premultiplied);
+            band.setDevicePixelRatio(ratio);
+            QPainter kept(&bands_);
+            kept.setCompositionMode(QPainter::CompositionMode_Source);
+            for (int y = 0; y < height(); y += rows) {
+                band.fill(Qt::transparent);
+                QPainter b(&band);
+                b.translate(0, -y);
+                style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &b, this);
+                b.end();
+                kept.drawImage(0, y, band);
+            }
+            look_ = look;
+        }
         QPainter p(this);
         const QRect area = event->rect();
-        for (int y = area.top(); y <= area.bottom(); y += rows) {
-            band.fill(Qt::transparent);
-            QPainter b(&band);
-            b.translate(0, -y);
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &b, this);
-            b.end();
-            p.drawImage(0, y, band);
-        }
+        for (int y = area.top() - area.top() % rows; y <= area.bottom(); y += rows)
+            p.drawImage(QPointF(0, y), bands_, QRectF(0, y * ratio, width() * ratio, rows * ratio));
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -221,7 +249,24 @@ protected:
     }
 
 private:
+    // What the look of the bar depends on.
+    struct Look {
+        QStyle::State state;
+        QRect rect;
+        int minimum, maximum, sliderPosition, sliderValue, pageStep, singleStep;
+        Qt::Orientation orientation;
+        bool upsideDown;
+        Qt::LayoutDirection direction;
+        qint64 palette;
+        QStyle::SubControls active;
+        qreal ratio;
+        const QStyle* style;
+        bool operator==(const Look&) const = default;
+    };
+
     bool pressed_ = false;
+    Look look_{};
+    QImage bands_;
 };
 
 // A multi-line text box. Qt lays its text out again at every resize, the one

@@ -167,7 +167,7 @@ private Q_SLOTS:
     }
 
     // A text box's scroll bar looks exactly as Qt's own, wherever its slider
-    // stands.
+    // stands, and again once it has moved back.
     void scrollBarDrawnAsQtDrawsIt_data()
     {
         QTest::addColumn<double>("at");
@@ -192,6 +192,9 @@ private Q_SLOTS:
         qts.setPageStep(bar->pageStep());
         qts.setSingleStep(bar->singleStep());
         qts.setValue(bar->value());
+        QCOMPARE(bar->grab().toImage(), qts.grab().toImage());
+        bar->setValue(0);
+        qts.setValue(0);
         QCOMPARE(bar->grab().toImage(), qts.grab().toImage());
     }
 
