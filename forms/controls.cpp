@@ -526,9 +526,21 @@ CommandButton::CommandButton(QWidget* parent, const Def& def)
 
 void CommandButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    // The click, if the release makes one, is handled within.
+    // The click, if the release makes one, is handled within. The button is
+    // drawn raised again in the one paint that shows what its handler
+    // changes, not in a paint of its own sent to the screen just before,
+    // which the handler's paint would then wait for the display to have taken
+    // in. A window the handler hides is drawn whole when it shows again.
+    const QPointer<CommandButton> self(this);
+    const bool deferred = updatesEnabled();
     releasing_ = true;
+    if (deferred)
+        setUpdatesEnabled(false);
     QPushButton::mouseReleaseEvent(event);
+    if (!self)
+        return;
+    if (deferred)
+        setUpdatesEnabled(true);
     releasing_ = false;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the controls draw where they work lazily: a picture first shown after
 // its window was built, a caption that changes, a text laid out as its window
-// first paints and painted once then, a picture decoded in bands, and a
-// picture that cannot be decoded.
+// first paints and painted once then, a picture decoded in bands, a picture
+// that cannot be decoded, and a button drawn raised again after its release.
 #include <QDir>
 #include <QImageReader>
 #include <QScrollBar>
@@ -317,7 +317,7 @@ private Q_SLOTS:
         const QSize stored = QImageReader(file).size();
         // Enlarged, shrunk, and stretched one way while shrunk the other, as
         // most pictures are in their boxes.
-        const QList<QSizeF> factors = {{1.05, 1.05}, {0.75, 0.75}, {0.45, 0.45}, {0.3, 0.3}, {0.2, 0.2},
+        const QList<QSizeF> factors = {{1.05, 1.05}, {0.75, 0.75}, {0.45, 0.45}, {0.3, 0.3},  {0.2, 0.2},
                                        {0.1, 0.1},   {1.05, 0.7},  {0.7, 1.05},  {0.9, 0.35}, {0.35, 0.9}};
         for (const QSizeF& factor : factors) {
             const QSize size(qRound(stored.width() * factor.width()), qRound(stored.height() * factor.height()));
@@ -326,6 +326,69 @@ private Q_SLOTS:
             QVERIFY2(!bands.isNull(), what.constData());
             QVERIFY2(bands == decodedWhole(file, size), what.constData());
         }
+    }
+
+    // A button released is drawn raised again on the screen, together with
+    // what its click changes, whether the release clicks it or not, and
+    // whether its click leaves its window on the screen or not.
+    void buttonDrawnRaisedAfterRelease_data()
+    {
+        QTest::addColumn<bool>("onButton");
+        QTest::addColumn<bool>("hidesWindow");
+        QTest::newRow("click") << true << false;
+        QTest::newRow("released elsewhere") << false << false;
+        QTest::newRow("click that hides the window") << true << true;
+    }
+    void buttonDrawnRaisedAfterRelease()
+    {
+        QFETCH(bool, onButton);
+        QFETCH(bool, hidesWindow);
+        TestWindow window;
+        forms::CommandButton* button = forms::commandButton(&window, {.name = "Command1",
+                                                                      .left = 600,
+                                                                      .top = 600,
+                                                                      .width = 1800,
+                                                                      .height = 600,
+                                                                      .caption = "CONTINUAR",
+                                                                      .back = 0x0000FF00,
+                                                                      .graphical = true});
+        QLabel* shown = forms::label(&window, {.name = "Label1",
+                                               .left = 600,
+                                               .top = 1800,
+                                               .width = 1800,
+                                               .height = 600,
+                                               .visible = false,
+                                               .caption = "Hola",
+                                               .back = 0x00FFFFFF});
+        QObject::connect(button, &QPushButton::clicked, &window, [&] {
+            shown->setVisible(true);
+            if (hidesWindow)
+                window.hide();
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Whether the button was down at each of its paints from the press on.
+        struct Paints : QObject {
+            QList<bool> down;
+            bool eventFilter(QObject* o, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    down.append(static_cast<QPushButton*>(o)->isDown());
+                return false;
+            }
+        } paints;
+        button->installEventFilter(&paints);
+        QTest::mousePress(button, Qt::LeftButton);
+        QCOMPARE(paints.down, QList<bool>{true});
+        QTest::mouseRelease(button, Qt::LeftButton, {},
+                            onButton ? button->rect().center() : button->rect().bottomRight() + QPoint(40, 40));
+        QCOMPARE(!shown->isHidden(), onButton);
+        if (hidesWindow) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        QTRY_VERIFY(paints.down.size() > 1);
+        QVERIFY(!paints.down.last());
     }
 
     // A picture that fails to decode leaves an empty box in the window's back
