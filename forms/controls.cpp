@@ -598,12 +598,14 @@ void CommandButton::paintEvent(QPaintEvent*)
 }
 
 Label::Label(QWidget* parent, const Def& def)
-    : QLabel(def.caption, parent),
+    : QLabel(parent),
       align_(Qt::AlignTop | (def.centred ? Qt::AlignHCenter : Qt::AlignLeft)),
       border_(def.border == Border::Single),
       blankName_(def.blankName)
 {
+    // Plain text first: a caption set before it would be set once more.
     setTextFormat(Qt::PlainText);
+    setText(def.caption);
     QPalette p = palette();
     p.setColor(QPalette::Window, colourOr(def.back, system(ButtonFace)));
     p.setColor(QPalette::WindowText, colourOr(def.fore, system(ButtonText)));
