@@ -5,15 +5,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QtMath>
+#include <memory>
 #ifdef Q_OS_WIN
 #include <QClipboard>
 #include <QKeyEvent>
@@ -34,24 +36,34 @@ class MessageText : public QLabel {
 public:
     using QLabel::QLabel;
 
-    // Lays the text out at that width, as the label lays it out (a text
-    // document without margins, wrapped at words where the label wraps);
-    // returns its height.
+    // Lays the text out as the label lays it out (a text document without
+    // margins), wrapped at words at that width; returns its height.
     int layOut(int width)
     {
-        document_.setDefaultFont(font());
-        document_.setPlainText(text());  // first: it resets the margins
-        document_.setUndoRedoEnabled(false);
-        QTextOption option = document_.defaultTextOption();
-        option.setAlignment(alignment() | (wordWrap() ? Qt::Alignment(Qt::TextWordWrap) : Qt::Alignment()));
-        option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-        document_.setDefaultTextOption(option);
-        QTextFrameFormat frame = document_.rootFrame()->frameFormat();
+        document_ = std::make_unique<QTextDocument>();
+        document_->setDefaultFont(font());
+        document_->setPlainText(text());  // first: it resets the margins
+        document_->setUndoRedoEnabled(false);
+        QTextOption option = document_->defaultTextOption();
+        option.setAlignment(alignment() | Qt::Alignment(Qt::TextWordWrap));
+        option.setWrapMode(QTextOption::WordWrap);
+        document_->setDefaultTextOption(option);
+        QTextFrameFormat frame = document_->rootFrame()->frameFormat();
         frame.setMargin(0);
-        document_.rootFrame()->setFrameFormat(frame);
-        document_.setTextWidth(wordWrap() ? width : -1);
-        return qCeil(document_.size().height());
+        document_->rootFrame()->setFrameFormat(frame);
+        document_->setTextWidth(width);
+        return qCeil(document_->size().height());  // laid out here, once
     }
+    // Whether a line of the text was broken at that width.
+    bool broken() const
+    {
+        for (QTextBlock b = document_->begin(); b.isValid(); b = b.next())
+            if (b.layout()->lineCount() > 1)
+                return true;
+        return false;
+    }
+    // The width of its longest line.
+    qreal lineWidth() const { return document_->idealWidth(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -64,7 +76,7 @@ protected:
         // colour, clipped to its rectangle.
         QPainter painter(this);
         const QRect r = contentsRect();
-        const qreal top = qMax((r.height() - document_.size().height()) / 2, qreal(0));
+        const qreal top = qMax((r.height() - document_->size().height()) / 2, qreal(0));
         const QRect lines = QRectF(r.x(), r.y() + top, r.width(), r.height()).toAlignedRect();
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette = palette();
@@ -72,11 +84,11 @@ protected:
             context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
         painter.translate(lines.topLeft());
         painter.setClipRect(lines.translated(-lines.topLeft()));
-        document_.documentLayout()->draw(&painter, context);
+        document_->documentLayout()->draw(&painter, context);
     }
 
 private:
-    QTextDocument document_;
+    std::unique_ptr<QTextDocument> document_;
 };
 
 }  // namespace
@@ -133,20 +145,24 @@ void MessageBox::place()
     const int softLimit = qMin(screenWidth / 2, 500);
     const int hardLimit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
 
-    const QFontMetricsF metrics(label_->font());
-    qreal lineWidth = 0;
-    for (const QString& line : label_->text().split(QLatin1Char('\n')))
-        lineWidth = qMax(lineWidth, metrics.horizontalAdvance(line));
-    int width = qMax(textLeft + qCeil(lineWidth) + right, left + buttonsWidth + right);
+    // The text laid out at the width it wraps at, if it wraps: where no line
+    // breaks there, it stands on one line, as wide as its longest line.
+    auto* text = static_cast<MessageText*>(label_);
+    const int wrapWidth = softLimit - textLeft - right;
+    int textHeight = text->layOut(wrapWidth);
+    bool wrap = text->broken();
+    int width = wrap ? softLimit : qMax(textLeft + qCeil(text->lineWidth()) + right, left + buttonsWidth + right);
     if (width > softLimit) {
-        label_->setWordWrap(true);
+        wrap = true;
         width = softLimit;
     }
+    label_->setWordWrap(wrap);
     const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
     width = qMax(width, qMin(titleMetrics.horizontalAdvance(windowTitle()) + 50, hardLimit));
 
     const int textWidth = width - textLeft - right;
-    const int textHeight = static_cast<MessageText*>(label_)->layOut(textWidth);
+    if (wrap && textWidth != wrapWidth)  // wider for the title
+        textHeight = text->layOut(textWidth);
     label_->setGeometry(textLeft, top, textWidth, textHeight);
     const int buttonTop = top + textHeight + 2 * vSpacing;
     buttons_->setGeometry(left, buttonTop, width - left - right, buttonsHeight);
