@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/window.h"
 
-#include <sys/mman.h>
-
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -21,6 +19,10 @@
 #include "forms/idle.h"
 #include "forms/program.h"
 #include "forms/units.h"
+
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 namespace forms {
 
