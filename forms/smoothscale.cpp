@@ -31,6 +31,12 @@
 // various contributors, with the modifications (C) Daniel M. Duley.
 #include "forms/smoothscale.h"
 
+#include <QVarLengthArray>
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
+
 namespace forms {
 
 namespace {
@@ -113,6 +119,78 @@ Sum mixed(const Sum& a, const Sum& b, quint32 share)
             (a.b * (256 - share) + b.b * share) >> 8};
 }
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define QUELBRANO_SCALE_SSE4 1
+
+// The same with the four channels of a pixel at once, as Qt does where the
+// processor has SSE4.1.
+__attribute__((target("sse4.1"))) inline __m128i shrunk4(const quint32* pix, int first, int whole, qsizetype step)
+{
+    __m128i sum = _mm_mullo_epi32(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(int(*pix))), _mm_set1_epi32(first));
+    int j;
+    for (j = (1 << 14) - first; j > whole; j -= whole) {
+        pix += step;
+        sum =
+            _mm_add_epi32(sum, _mm_mullo_epi32(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(int(*pix))), _mm_set1_epi32(whole)));
+    }
+    pix += step;
+    return _mm_add_epi32(sum, _mm_mullo_epi32(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(int(*pix))), _mm_set1_epi32(j)));
+}
+
+__attribute__((target("sse4.1"))) inline quint32 opaque4(__m128i sum)
+{
+    sum = _mm_packus_epi32(sum, sum);
+    sum = _mm_packus_epi16(sum, sum);
+    return quint32(_mm_cvtsi128_si32(sum)) | 0xff000000;
+}
+
+__attribute__((target("sse4.1"))) void scaleRows4(const quint32* const* rows, const int* rowWeights, const int* columns,
+                                                  const int* columnWeights, bool upX, bool upY, qsizetype sow, int dw,
+                                                  uchar* to, qsizetype bytesPerLine, int first, int last)
+{
+    const __m128i v256 = _mm_set1_epi32(256);
+    for (int y = first; y < last; ++y) {
+        const quint32* row = rows[y - first];
+        auto* out = reinterpret_cast<quint32*>(to + y * bytesPerLine);
+        const int cy = rowWeights[y] >> 16, yap = rowWeights[y] & 0xffff;
+        for (int x = 0; x < dw; ++x) {
+            const quint32* pix = row + columns[x];
+            const int cx = columnWeights[x] >> 16, xap = columnWeights[x] & 0xffff;
+            __m128i s;
+            if (upX) {
+                s = shrunk4(pix, yap, cy, sow);
+                if (columnWeights[x] > 0) {
+                    const __m128i share = _mm_set1_epi32(columnWeights[x]);
+                    const __m128i next = _mm_mullo_epi32(shrunk4(pix + 1, yap, cy, sow), share);
+                    s = _mm_srli_epi32(_mm_add_epi32(_mm_mullo_epi32(s, _mm_sub_epi32(v256, share)), next), 8);
+                }
+                s = _mm_srli_epi32(s, 14);
+            } else if (upY) {
+                s = shrunk4(pix, xap, cx, 1);
+                if (rowWeights[y] > 0) {
+                    const __m128i share = _mm_set1_epi32(rowWeights[y]);
+                    const __m128i next = _mm_mullo_epi32(shrunk4(pix + sow, xap, cx, 1), share);
+                    s = _mm_srli_epi32(_mm_add_epi32(_mm_mullo_epi32(s, _mm_sub_epi32(v256, share)), next), 8);
+                }
+                s = _mm_srli_epi32(s, 14);
+            } else {
+                s = _mm_mullo_epi32(_mm_srli_epi32(shrunk4(pix, xap, cx, 1), 4), _mm_set1_epi32(yap));
+                int j;
+                for (j = (1 << 14) - yap; j > cy; j -= cy) {
+                    pix += sow;
+                    s = _mm_add_epi32(s,
+                                      _mm_mullo_epi32(_mm_srli_epi32(shrunk4(pix, xap, cx, 1), 4), _mm_set1_epi32(cy)));
+                }
+                pix += sow;
+                s = _mm_add_epi32(s, _mm_mullo_epi32(_mm_srli_epi32(shrunk4(pix, xap, cx, 1), 4), _mm_set1_epi32(j)));
+                s = _mm_srli_epi32(s, 24);
+            }
+            out[x] = opaque4(s);
+        }
+    }
+}
+#endif
+
 }  // namespace
 
 bool SmoothScale::covers(QSize from, QSize to)
@@ -146,6 +224,17 @@ void SmoothScale::scaleRows(const QImage& from, uchar* to, qsizetype bytesPerLin
     const qsizetype sow = from.bytesPerLine() / 4;
     const int dw = to_.width();
     const bool upX = to_.width() >= from_.width(), upY = to_.height() >= from_.height();
+#ifdef QUELBRANO_SCALE_SSE4
+    static const bool sse4 = __builtin_cpu_supports("sse4.1");
+    if (sse4) {
+        QVarLengthArray<const quint32*, 512> rows(last - first);
+        for (int y = first; y < last; ++y)
+            rows[y - first] = reinterpret_cast<const quint32*>(from.constScanLine(rows_[y]));
+        scaleRows4(rows.constData(), rowWeights_.constData(), columns_.constData(), columnWeights_.constData(), upX,
+                   upY, sow, dw, to, bytesPerLine, first, last);
+        return;
+    }
+#endif
     for (int y = first; y < last; ++y) {
         const auto* row = reinterpret_cast<const quint32*>(from.constScanLine(rows_[y]));
         auto* out = reinterpret_cast<quint32*>(to + y * bytesPerLine);

@@ -7,8 +7,9 @@
 // same pixels, a range of rows at a time: a row of the scaled picture can be
 // made as soon as the few rows of the picture it is drawn from are there,
 // while the rest is still being decoded. Taken from Qt 6.4's qimagescale.cpp
-// (the arithmetic of its SSE4.1 path for opaque pictures, which is that of
-// its plain path without the latter's overflow).
+// and qimagescale_sse4.cpp: the arithmetic of its SSE4.1 path for opaque
+// pictures, with that path where the processor has SSE4.1 and otherwise its
+// plain path, in unsigned arithmetic as the SSE4.1 one does.
 
 #include <QImage>
 #include <QList>
