@@ -22,7 +22,6 @@
 #include <type_traits>
 
 #include "forms/pictures.h"
-#include "forms/window.h"
 
 namespace forms {
 
@@ -523,16 +522,6 @@ CommandButton::CommandButton(QWidget* parent, const Def& def)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-}
-
-void CommandButton::mousePressEvent(QMouseEvent* event)
-{
-    // Drawn pressed and sent to the display at once; while the button is
-    // held, the window waits for the display to have taken that in, which
-    // the paint of the click would wait for otherwise.
-    QPushButton::mousePressEvent(event);
-    if (auto* w = qobject_cast<Window*>(window()))
-        w->settleAtIdle();
 }
 
 void CommandButton::mouseReleaseEvent(QMouseEvent* event)

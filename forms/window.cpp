@@ -231,33 +231,6 @@ void Window::setKeyboardOrder(std::initializer_list<QWidget*> order)
         setTabOrder(order_[i - 1], order_[i]);
 }
 
-void Window::settleAtIdle()
-{
-    // On X with shared memory, Qt's backing store waits for the display at
-    // the start of a paint that covers pixels sent since it last waited, so
-    // that the display does not read them while they are painted over.
-    if (settling_ || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    settling_ = true;
-    QTimer::singleShot(0, this, [this] {
-        settling_ = false;
-        QBackingStore* store = backingStore();
-        if (!store || !isVisible() || !testAttribute(Qt::WA_Mapped))
-            return;
-        // A paint of nothing over the whole window: the wait, and no pixel.
-        store->beginPaint(QRegion(rect()));
-        store->endPaint();
-    });
-}
-
-bool Window::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::UpdateRequest)  // painted and sent to the display
-        settleAtIdle();
-    return handled;
-}
-
 void Window::moveEvent(QMoveEvent* event)
 {
     // The pupil cannot drag the window: a move by the window manager after the

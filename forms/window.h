@@ -38,11 +38,6 @@ public:
     // it at once would hold up.
     static void deleteOnceShownPainted(QWidget* gone);
 
-    // Once the event loop is idle, waits for the display to have taken in
-    // the pixels the window last sent it, so that the window's next paint (a
-    // button pressed) need not wait for that first.
-    void settleAtIdle();
-
 protected:
     // The window the pupil comes back to from every other one keeps, while
     // hidden, its native window, its picture of itself on the screen and its
@@ -62,7 +57,6 @@ protected:
     // window shows for the first time.
     void setKeyboardOrder(std::initializer_list<QWidget*> order);
 
-    bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -79,7 +73,6 @@ private:
     bool placed_ = false;
     bool focused_ = false;
     bool kept_ = false;
-    bool settling_ = false;
     QPoint home_;
     QList<QWidget*> order_;
 };
