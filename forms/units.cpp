@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QList>
@@ -127,8 +128,9 @@ protected:
 };
 
 // Makes the faces ready one by one, a pass of the event loop a step: the first
-// step of a face loads its engine, the next ones draw its characters, a
-// quarter of a pixel a step (lines place their glyphs at quarters of a pixel).
+// step of a face loads its engine and shapes its characters, the next ones
+// draw them, a quarter of a pixel a step (lines place their glyphs at
+// quarters of a pixel).
 class FacePreparer {
 public:
     FacePreparer(QWidget* painted, QList<QFont> faces) : painted_(painted), faces_(std::move(faces)) {}
@@ -139,7 +141,9 @@ public:
         if (faces_.isEmpty())
             return false;
         if (step_ == 0) {
-            QFontMetrics(faces_.first()).height();
+            // Its engine, and its shaper, whose tables the first text laid
+            // out in the face would otherwise wait to have read.
+            QFontMetricsF(faces_.first()).horizontalAdvance(QString::fromUtf16(textCharacters));
         } else {
             if (!canvas_) {
                 const qreal ratio = painted_->devicePixelRatioF();
