@@ -198,9 +198,10 @@ bool SmoothScale::covers(QSize from, QSize to)
     return !from.isEmpty() && !to.isEmpty() && (to.width() < from.width() || to.height() < from.height());
 }
 
-SmoothScale::SmoothScale(QSize from, QSize to)
+SmoothScale::SmoothScale(QSize from, QSize to, Arithmetic arithmetic)
     : from_(from),
       to_(to),
+      arithmetic_(arithmetic),
       columns_(starts(from.width(), to.width())),
       columnWeights_(weights(from.width(), to.width(), to.width() >= from.width())),
       rows_(starts(from.height(), to.height())),
@@ -226,7 +227,7 @@ void SmoothScale::scaleRows(const QImage& from, uchar* to, qsizetype bytesPerLin
     const bool upX = to_.width() >= from_.width(), upY = to_.height() >= from_.height();
 #ifdef QUELBRANO_SCALE_SSE4
     static const bool sse4 = __builtin_cpu_supports("sse4.1");
-    if (sse4) {
+    if (sse4 && arithmetic_ == Arithmetic::Fastest) {
         QVarLengthArray<const quint32*, 512> rows(last - first);
         for (int y = first; y < last; ++y)
             rows[y - first] = reinterpret_cast<const quint32*>(from.constScanLine(rows_[y]));

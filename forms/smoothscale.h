@@ -23,7 +23,11 @@ public:
     // least one way. Enlarging both ways is left to Qt's QImage::scaled.
     static bool covers(QSize from, QSize to);
 
-    SmoothScale(QSize from, QSize to);
+    // The processor's SSE4.1 where it has it, or the plain arithmetic (the
+    // same pixels; the tests hold the plain one to them too).
+    enum class Arithmetic { Fastest, Plain };
+
+    SmoothScale(QSize from, QSize to, Arithmetic arithmetic = Arithmetic::Fastest);
 
     // The first and last row of the picture that row y of the scaled one is
     // drawn from.
@@ -37,6 +41,7 @@ public:
 
 private:
     QSize from_, to_;
+    Arithmetic arithmetic_;
     QList<int> columns_, columnWeights_;  // of each column of the scaled picture
     QList<int> rows_, rowWeights_;        // of each row
 };

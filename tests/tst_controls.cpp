@@ -11,6 +11,7 @@
 #include "forms/controls.h"
 #include "forms/instances.h"
 #include "forms/pictures.h"
+#include "forms/smoothscale.h"
 #include "forms/window.h"
 #include "lessons/form1.h"
 #include "support.h"
@@ -325,6 +326,33 @@ private Q_SLOTS:
             const QImage bands = forms::decodePicture(file, size);
             QVERIFY2(!bands.isNull(), what.constData());
             QVERIFY2(bands == decodedWhole(file, size), what.constData());
+        }
+    }
+
+    // The program's own smooth scale gives Qt's pixels in either arithmetic,
+    // for every way it covers: shrunk both ways, and shrunk one way while
+    // kept or enlarged the other.
+    void smoothScaleAsQts_data()
+    {
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("shrunk") << QSize(263, 402);
+        QTest::newRow("shrunk much") << QSize(35, 54);
+        QTest::newRow("wider, shorter") << QSize(368, 375);
+        QTest::newRow("narrower, taller") << QSize(245, 563);
+        QTest::newRow("as wide, shorter") << QSize(350, 351);
+    }
+    void smoothScaleAsQts()
+    {
+        QFETCH(QSize, to);
+        const QImage from = QImage(QStringLiteral(":/pictures/form3-image2.jpg")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(from.size(), QSize(350, 536));
+        QVERIFY(forms::SmoothScale::covers(from.size(), to));
+        const QImage qts = from.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (const auto arithmetic : {forms::SmoothScale::Arithmetic::Fastest, forms::SmoothScale::Arithmetic::Plain}) {
+            QImage ours(to, QImage::Format_RGB32);
+            forms::SmoothScale(from.size(), to, arithmetic)
+                .scaleRows(from, ours.bits(), ours.bytesPerLine(), 0, to.height());
+            QVERIFY2(ours == qts, arithmetic == forms::SmoothScale::Arithmetic::Plain ? "plain" : "fastest");
         }
     }
 
