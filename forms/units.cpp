@@ -128,9 +128,9 @@ protected:
 };
 
 // Makes the faces ready one by one, a pass of the event loop a step: the first
-// step of a face loads its engine and shapes its characters, the next ones
-// draw them, a quarter of a pixel a step (lines place their glyphs at
-// quarters of a pixel).
+// step of a face loads its engine, the second shapes its characters, the
+// next ones draw them, a quarter of a pixel a step (lines place their glyphs
+// at quarters of a pixel).
 class FacePreparer {
 public:
     FacePreparer(QWidget* painted, QList<QFont> faces) : painted_(painted), faces_(std::move(faces)) {}
@@ -141,8 +141,10 @@ public:
         if (faces_.isEmpty())
             return false;
         if (step_ == 0) {
-            // Its engine, and its shaper, whose tables the first text laid
-            // out in the face would otherwise wait to have read.
+            QFontMetrics(faces_.first()).height();
+        } else if (step_ == 1) {
+            // Its shaper, whose tables the first text laid out in the face
+            // would otherwise wait to have read.
             QFontMetricsF(faces_.first()).horizontalAdvance(QString::fromUtf16(textCharacters));
         } else {
             if (!canvas_) {
@@ -153,10 +155,10 @@ public:
                 image_.setDevicePixelRatio(ratio);
             }
             canvas_->face = faces_.first();
-            canvas_->fraction = (step_ - 1) / 4.0;
+            canvas_->fraction = (step_ - 2) / 4.0;
             canvas_->render(&image_);
         }
-        if (++step_ == 5) {
+        if (++step_ == 6) {
             step_ = 0;
             faces_.removeFirst();
         }
