@@ -278,13 +278,20 @@ bool planBands(Bands& bands, QSize size)
     return true;
 }
 
+// Whether the decoded picture is scaled to its size by the program's own
+// smooth scale (shrunk, at least one way, in colour) rather than by Qt's.
+bool shrunkOurselves(const QImage& image, QSize size)
+{
+    return image.size() != size && image.format() == QImage::Format_RGB32 && SmoothScale::covers(image.size(), size);
+}
+
 // Plans the scale of the picture's bands as they are decoded, where the
 // picture is shrunk to its size and no row of the scaled picture is drawn
 // from more than two bands; otherwise the picture is scaled once decoded.
 void planScaleInBands(Bands& bands, QSize size)
 {
     const QImage& image = bands.image;
-    if (image.size() == size || image.format() != QImage::Format_RGB32 || !SmoothScale::covers(image.size(), size))
+    if (!shrunkOurselves(image, size))
         return;
     auto shrink = std::make_unique<SmoothScale>(image.size(), size);
     const int blocks = int(bands.rows.starts.size());
@@ -357,8 +364,7 @@ void decodeWholeThenScale(const QString& file, QSize size, std::promise<QImage> 
     s->image = decodedWhole(file, size);
     const QImage& image = s->image;
     const int count = qint64(image.width()) * image.height() >= (1 << 16) ? pictureThreads().maxThreadCount() : 1;
-    if (image.isNull() || image.size() == size || image.format() != QImage::Format_RGB32 ||
-        !SmoothScale::covers(image.size(), size) || count < 2) {
+    if (image.isNull() || !shrunkOurselves(image, size) || count < 2) {
         decoded.set_value(scaledTo(s->image, size));
         return;
     }
@@ -439,7 +445,7 @@ std::future<QImage> decodePictureOnThread(const QString& file, QSize size)
             if (d->left.deref())
                 return;
             if (d->failed.loadRelaxed())
-                d->decoded.set_value(scaledTo(decodedWhole(d->file, d->size), d->size));
+                decodeWholeThenScale(d->file, d->size, std::move(d->decoded));
             else
                 d->decoded.set_value(d->shrink ? d->scaled : scaledTo(d->image, d->size));
         });
