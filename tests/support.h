@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -121,6 +122,17 @@ inline void verifyPicture(const QString& name, QSize size, int form)
 inline QColor pixel(QWidget* w, int xTwips, int yTwips)
 {
     return w->grab().toImage().pixelColor(forms::px(xTwips), forms::px(yTwips));
+}
+
+// What the screen shows of a window, and the window as it paints itself now,
+// in one format to compare.
+inline QImage onScreen(QWidget* w)
+{
+    return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+inline QImage drawn(QWidget* w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The program's windows that are on the screen, by name.

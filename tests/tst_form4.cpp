@@ -228,9 +228,7 @@ private Q_SLOTS:
         QCOMPARE(w->focusWidget(), w->Command1);
         verifyOpenAndEmpty(w, false);
         // What the screen shows is the window as it paints itself now.
-        const QImage onScreen = w->screen()->grabWindow(w->winId()).toImage();
-        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
-                 w->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(onScreen(w), drawn(w));
     }
 
     // The marking itself stands in tst_grading; here the window shows what
